@@ -1,0 +1,30 @@
+#include "engine/texture_cache.h"
+
+#include "engine/image_open_failed.h"
+#include "engine/texture_loader.h"
+
+texture_cache& texture_cache::instance() {
+  static texture_cache cache;
+  return cache;
+}
+
+void texture_cache::set_loader(texture_loader* loader) { loader_ = loader; }
+
+std::uint32_t texture_cache::lookup(const std::string& name) {
+  auto found = textures_.find(name);
+  if (found != textures_.end()) return found->second;
+  if (!loader_) throw oxel::oxel_error::image_open_failed(name);
+  // A name generated for a file that then fails to load is neither stored nor
+  // deleted: the next lookup of that file tries again with a new one.
+  const std::uint32_t texture = loader_->generate_texture_name();
+  loader_->load_texture_image(name, texture);
+  textures_.emplace(name, texture);
+  return texture;
+}
+
+void texture_cache::release_textures() {
+  if (loader_) {
+    for (const auto& entry : textures_) loader_->delete_texture(entry.second);
+  }
+  textures_.clear();
+}
