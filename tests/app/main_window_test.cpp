@@ -58,6 +58,7 @@ TEST(MainWindow, OpensTitledAtItsSizeWithTheCanvasFillingTheClientArea) {
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->GetTitle(), "Brismere");
   EXPECT_EQ(frame->GetName(), "frame");
+  EXPECT_EQ(frame->GetPosition(), wxPoint(50, 50));
   EXPECT_EQ(frame->GetSize(), wxSize(640, 480));
   EXPECT_TRUE(frame->IsShown());
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/window.h>
 
 #include "app/my_app.h"
 #include "tests/gui/gui_harness.h"
@@ -22,6 +23,24 @@ void fail_on_assert(const wxString& file, int line, const wxString& func, const 
       << msg.utf8_str();
 }
 
+void destroy_all_windows() {
+  for (wxWindow* window : wxTopLevelWindows) window->Destroy();
+  gui::pump_until([] { return wxTopLevelWindows.empty(); });
+}
+
+// Each test starts with a freshly started main window, as the program has it
+// after start-up, whatever the tests before it did in the same process.
+class fresh_main_window : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    if (started_once) {
+      destroy_all_windows();
+      wxTheApp->CallOnInit();
+    }
+    started_once = true;
+  }
+  bool started_once = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,10 +55,10 @@ int main(int argc, char** argv) {
   }
   if (!wxTheApp->CallOnInit()) return 2;
 
+  testing::UnitTest::GetInstance()->listeners().Append(new fresh_main_window);
   const int result = RUN_ALL_TESTS();
 
-  for (wxWindow* window : wxTopLevelWindows) window->Destroy();
-  gui::pump(gui::milliseconds(100));
+  destroy_all_windows();
   wxTheApp->OnExit();
   wxEntryCleanup();
   return result;
