@@ -27,6 +27,7 @@ class MyFrame : public wxFrame {
 
  private:
   void OnQuit(wxCommandEvent& event);
+  void OnChangePerspMatrix(wxCommandEvent& event);
 
   wxDECLARE_EVENT_TABLE();
 };
