@@ -4,6 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/random_generator.h"
 #include "engine/standard_emitter.h"
 #include "engine/step_scale.h"
@@ -78,11 +82,26 @@ typedef float lanes2 __attribute__((vector_size(8)));
 typedef double wide2 __attribute__((vector_size(16)));
 
 static_assert(offsetof(::sprite, top) == offsetof(::sprite, left) + 4 &&
+                  offsetof(::sprite, right) == offsetof(::sprite, top) + 4 &&
                   offsetof(::sprite, bottom) == offsetof(::sprite, right) + 4,
-              "edges come in the pairs (left, top) and (right, bottom)");
+              "the edges follow each other: left, top, right, bottom");
 static_assert(offsetof(particle, velocity) == offsetof(particle, position) + 12 &&
-                  offsetof(particle, age) == offsetof(particle, velocity) + 12,
-              "position, velocity and age follow each other");
+                  offsetof(particle, age) == offsetof(particle, velocity) + 12 &&
+                  offsetof(particle, color) == offsetof(particle, age) + 4,
+              "position, velocity, age and colour follow each other");
+
+// Two neighbouring floats as doubles. Spelled out for SSE2, where the generic
+// conversion would widen them one at a time.
+wide2 widen_pair(const float* pair) {
+#if defined(__SSE2__)
+  return reinterpret_cast<wide2>(
+      _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair)))));
+#else
+  lanes2 floats;
+  std::memcpy(&floats, pair, sizeof floats);
+  return __builtin_convertvector(floats, wide2);
+#endif
+}
 
 template <typename lanes>
 lanes load(const void* from) {
@@ -105,8 +124,8 @@ void advance(const particle* in, particle* out, lanes4 force) {
   // Each half-extent h grows to h + 0.0045 h for a centred quad: the 0.5
   // applies to the far edge alone, not to the difference. Worked in double
   // on the pairs (left, top) and (right, bottom).
-  const wide2 left_top = __builtin_convertvector(load<lanes2>(&in->sprite.left), wide2);
-  const wide2 right_bottom = __builtin_convertvector(load<lanes2>(&in->sprite.right), wide2);
+  const wide2 left_top = widen_pair(&in->sprite.left);
+  const wide2 right_bottom = widen_pair(&in->sprite.right);
   // (right - 0.5 left, top - 0.5 bottom) * 0.003, that is (e, d).
   const wide2 near_far = __builtin_shufflevector(right_bottom, left_top, 0, 3);
   const wide2 far_near = __builtin_shufflevector(left_top, right_bottom, 0, 3);
@@ -120,8 +139,9 @@ void advance(const particle* in, particle* out, lanes4 force) {
   const lanes4 velocity = load<lanes4>(&in->velocity);
 
   out->sprite.texture_id = texture;
-  store(&out->sprite.left, __builtin_convertvector(grown_left_top, lanes2));
-  store(&out->sprite.right, __builtin_convertvector(grown_right_bottom, lanes2));
+  store(&out->sprite.left, __builtin_shufflevector(__builtin_convertvector(grown_left_top, lanes2),
+                                                   __builtin_convertvector(grown_right_bottom, lanes2),
+                                                   0, 1, 2, 3));
   out->sprite.depth = depth;
   store(&out->position, position + velocity);
   store(&out->velocity, velocity + force);
@@ -151,13 +171,18 @@ void standard_emitter::step() {
     // Its age would exceed the lifespan: it dies in this step and is never
     // drawn again, so nothing of it needs updating. Testing before the
     // increment also keeps the age from overflowing.
-    const std::int32_t age = in->age + (in->age < life);
-    if (age == in->age) continue;
+    if (in->age >= life) continue;
+    const std::int32_t age = in->age + 1;
     advance(in, kept, force);
-    kept->age = age;
     const std::size_t age_index = static_cast<std::size_t>(age) - 1;
-    kept->color = age_index < table_ages ? color_of_age[age_index]
-                                         : color_beyond_table(color_fun, age, life);
+    const packed_color color = age_index < table_ages ? color_of_age[age_index]
+                                                      : color_beyond_table(color_fun, age, life);
+    // Age and colour in one store; it also covers the velocity row's spare lane.
+    struct {
+      std::int32_t age;
+      packed_color color;
+    } const age_color{age, color};
+    std::memcpy(&kept->age, &age_color, sizeof age_color);
     ++kept;
   }
   particles.resize(static_cast<std::size_t>(kept - begin));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,19 @@ TEST_F(StandardEmitterTest, AdjacentDeathsLeaveTheNextParticleUpdatedOnce) {
     EXPECT_EQ(expected[i].age, emitter.particles[i].age) << i;
     EXPECT_EQ(expected[i].x, emitter.particles[i].position.x) << i;
   }
+}
+
+TEST_F(StandardEmitterTest, OldestPossibleParticleDiesInsteadOfOverflowing) {
+  standard_emitter emitter = make_default_emitter();
+  emitter.emit_rate = 0;
+  emitter.lifespan = std::numeric_limits<std::int32_t>::max();
+  emitter.particles = {particle_aged(std::numeric_limits<std::int32_t>::max() - 1, 1),
+                       particle_aged(std::numeric_limits<std::int32_t>::max(), 2)};
+  emitter.step();
+  ASSERT_EQ(1u, emitter.particles.size());
+  EXPECT_EQ(std::numeric_limits<std::int32_t>::max(), emitter.particles[0].age);
+  emitter.step();
+  EXPECT_TRUE(emitter.particles.empty());
 }
 
 TEST_F(StandardEmitterTest, DirectionTurnsTheForce) {
