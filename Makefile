@@ -41,5 +41,11 @@ test: build sanitize-build
 	$(XVFB) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1 $(XVFB) ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
+bench: build
+	@set -e; for benchmark in $(BUILD)/bench/*; do \
+	  [ -x "$$benchmark" ] || continue; \
+	  echo "== $$benchmark"; "$$benchmark"; \
+	done
+
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)
