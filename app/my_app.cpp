@@ -38,5 +38,6 @@ bool MyApp::OnInit() {
   frame->canvas = new TestGLCanvas(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
                                    "TestGLCanvas");
   frame->Show(true);
+  frame->canvas->StartEmitter();
   return true;
 }

@@ -3,8 +3,13 @@
 #include <GL/gl.h>
 
 #include <wx/dcclient.h>
+#include <wx/log.h>
 
+#include "engine/default_emitter.h"
+#include "engine/image_open_failed.h"
+#include "engine/texture_cache.h"
 #include "render/aspect_choices.h"
+#include "render/particle_drawing.h"
 
 wxBEGIN_EVENT_TABLE(TestGLCanvas, wxGLCanvas)
   EVT_SIZE(TestGLCanvas::OnSize)
@@ -22,7 +27,24 @@ TestGLCanvas::TestGLCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
   if (!context->IsOK()) context.reset();
 }
 
-TestGLCanvas::~TestGLCanvas() = default;
+TestGLCanvas::~TestGLCanvas() {
+  // Textures can only be freed while their context exists, which is now.
+  texture_cache& cache = texture_cache::instance();
+  if (!MakeContextCurrent()) cache.set_loader(nullptr);
+  cache.release_textures();
+  cache.set_loader(nullptr);
+}
+
+void TestGLCanvas::StartEmitter() {
+  MakeContextCurrent();
+  try {
+    emitter = std::make_unique<standard_emitter>(make_default_emitter());
+  } catch (const oxel::oxel_error::image_open_failed& file) {
+    emitter = std::make_unique<standard_emitter>(make_untextured_default_emitter());
+    wxLogError("The particle texture \"%s\" could not be loaded; particles are drawn untextured.",
+               wxString(file));
+  }
+}
 
 bool TestGLCanvas::MakeContextCurrent() {
   return context && IsShownOnScreen() && SetCurrent(*context);
@@ -52,6 +74,7 @@ void TestGLCanvas::Render() {
   glDisable(GL_LIGHTING);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
+  if (emitter) draw_particles_immediate(emitter->particles);
   glPopAttrib();
 }
 
@@ -83,4 +106,7 @@ void TestGLCanvas::OnEraseBackground(wxEraseEvent&) {
 
 void TestGLCanvas::OnEnterWindow(wxMouseEvent&) { SetFocus(); }
 
-void TestGLCanvas::OnIdle(wxIdleEvent&) { Refresh(false); }
+void TestGLCanvas::OnIdle(wxIdleEvent&) {
+  if (emitter) emitter->step();
+  Refresh(false);
+}

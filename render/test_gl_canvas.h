@@ -4,6 +4,8 @@
 
 #include <wx/glcanvas.h>
 
+#include "engine/standard_emitter.h"
+
 // The OpenGL view that fills the main window. It owns the program's one
 // rendering context and runs the frame loop: every idle event asks for a
 // repaint, every paint draws the frame and swaps the buffers.
@@ -14,6 +16,12 @@ class TestGLCanvas : public wxGLCanvas {
                const wxString& name = "TestGLCanvas", const int* attrib_list = nullptr);
   ~TestGLCanvas() override;
 
+  // Builds the default emitter. Its texture load needs the context current,
+  // which GTK allows only once the frame is shown: the application calls this
+  // right after showing the main window, before the first frame is drawn.
+  // Without its texture the emitter runs untextured and the user is told.
+  void StartEmitter();
+
   // Makes the canvas's context current; false while the window cannot take
   // it yet (GTK refuses until the frame is shown) or has no context.
   bool MakeContextCurrent();
@@ -23,6 +31,9 @@ class TestGLCanvas : public wxGLCanvas {
   void Render();
 
   bool gl_initialised = false;
+  // Null until StartEmitter; never replaced afterwards (an import assigns
+  // into it), so dialogs may keep pointers to it.
+  std::unique_ptr<standard_emitter> emitter;
 
  private:
   void OnSize(wxSizeEvent& event);

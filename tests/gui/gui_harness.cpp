@@ -46,6 +46,12 @@ bool pump_until(const std::function<bool()>& done, milliseconds timeout) {
   return done();
 }
 
+void restart_app() {
+  for (wxWindow* window : wxTopLevelWindows) window->Destroy();
+  pump_until([] { return wxTopLevelWindows.empty(); });
+  wxTheApp->CallOnInit();
+}
+
 MyFrame* main_frame() {
   for (wxWindow* window : wxTopLevelWindows) {
     if (auto* frame = dynamic_cast<MyFrame*>(window); frame && !frame->IsBeingDeleted()) return frame;

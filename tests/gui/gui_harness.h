@@ -29,6 +29,14 @@ void pump(milliseconds duration);
 // Runs the event loop until `done` holds or `timeout` passes; returns `done()`.
 bool pump_until(const std::function<bool()>& done, milliseconds timeout = milliseconds(5000));
 
+// Closes every window and starts the application afresh, as at program
+// start, in the current working directory.
+void restart_app();
+
+// What the program told the user (errors and warnings) since the current
+// test began; nothing is shown on screen during tests.
+const std::vector<wxString>& shown_messages();
+
 // The application's main window, or null once it has been destroyed.
 MyFrame* main_frame();
 

@@ -3,16 +3,20 @@
 // the toolkit down. Listing the tests needs no display, so test discovery at
 // build time works on a machine without one.
 #include <cstdio>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/window.h>
 
 #include "app/my_app.h"
 #include "tests/gui/gui_harness.h"
 
 namespace {
+
+std::vector<wxString> messages_to_user;
 
 // Debian's toolkit build has asserts on; unhandled, the first one opens a
 // modal dialog and the run hangs. Here it fails the test instead.
@@ -23,25 +27,29 @@ void fail_on_assert(const wxString& file, int line, const wxString& func, const 
       << msg.utf8_str();
 }
 
-void destroy_all_windows() {
-  for (wxWindow* window : wxTopLevelWindows) window->Destroy();
-  gui::pump_until([] { return wxTopLevelWindows.empty(); });
-}
+// Keeps what the program would show the user in a message box, which would
+// otherwise wait for a click that never comes.
+class message_recorder : public wxLog {
+ protected:
+  void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
+    if (level <= wxLOG_Warning) messages_to_user.push_back(text);
+  }
+};
 
 // Each test starts with a freshly started main window, as the program has it
 // after start-up, whatever the tests before it did in the same process.
 class fresh_main_window : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
-    if (started_once) {
-      destroy_all_windows();
-      wxTheApp->CallOnInit();
-    }
+    if (started_once) gui::restart_app();
     started_once = true;
+    messages_to_user.clear();
   }
   bool started_once = false;
 };
 
 }  // namespace
+
+const std::vector<wxString>& gui::shown_messages() { return messages_to_user; }
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
@@ -53,12 +61,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot start the toolkit (is there a display? run under xvfb-run)\n");
     return 2;
   }
+  delete wxLog::SetActiveTarget(new message_recorder);
   if (!wxTheApp->CallOnInit()) return 2;
 
   testing::UnitTest::GetInstance()->listeners().Append(new fresh_main_window);
   const int result = RUN_ALL_TESTS();
 
-  destroy_all_windows();
+  for (wxWindow* window : wxTopLevelWindows) window->Destroy();
+  gui::pump_until([] { return wxTopLevelWindows.empty(); });
   wxTheApp->OnExit();
   wxEntryCleanup();
   return result;

@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include "app/my_frame.h"
 #include "render/aspect_choices.h"
@@ -138,4 +140,36 @@ TEST_F(FrameLoop, MouseEnteringGivesTheCanvasFocus) {
   canvas->ProcessWindowEvent(enter);
   gui::pump(gui::milliseconds(50));
   EXPECT_EQ(wxWindow::FindFocus(), canvas);
+}
+
+TEST_F(FrameLoop, EveryIdleRunsOneStepOfTheEmitter) {
+  ASSERT_NE(canvas->emitter, nullptr);
+  canvas->emitter->lifespan = 1000000;  // nobody dies while we count
+  gui::pump(gui::milliseconds(100));
+  ASSERT_FALSE(canvas->emitter->particles.empty());
+  const int age_before = canvas->emitter->particles.front().age;
+  int idles = 0;
+  canvas->Bind(wxEVT_IDLE, [&](wxIdleEvent& e) { ++idles; e.Skip(); });
+  gui::pump(gui::milliseconds(500));
+  EXPECT_GT(idles, 5);
+  EXPECT_EQ(canvas->emitter->particles.front().age - age_before, idles);
+  EXPECT_EQ(canvas->emitter->particles.size(),
+            std::size_t(canvas->emitter->particles.front().age) * 2);
+}
+
+TEST_F(FrameLoop, WithoutItsDefaultTextureTheProgramRunsOnAndSaysWhichFileIsMissing) {
+  // The test runs in the project folder; elsewhere the texture folder is absent.
+  const wxString project = wxGetCwd();
+  ASSERT_TRUE(wxSetWorkingDirectory(wxFileName::GetTempDir()));
+  gui::restart_app();
+  wxSetWorkingDirectory(project);
+  TestGLCanvas* restarted = gui::shown_canvas();
+  ASSERT_NE(restarted, nullptr);
+  ASSERT_NE(restarted->emitter, nullptr);
+  EXPECT_EQ(restarted->emitter->texture_id, 0u);
+  EXPECT_EQ(restarted->emitter->texture_file, "particle_images\\particle8.rgb");
+  ASSERT_EQ(gui::shown_messages().size(), 1u);
+  EXPECT_NE(gui::shown_messages()[0].find("particle_images\\particle8.rgb"), wxString::npos);
+  gui::pump(gui::milliseconds(200));
+  EXPECT_FALSE(restarted->emitter->particles.empty());
 }

@@ -1,0 +1,106 @@
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include "engine/particle.h"
+#include "render/test_gl_canvas.h"
+#include "tests/gui/gui_harness.h"
+
+namespace {
+
+particle particle_at(float x, float y, packed_color color, float half_size = 0.1f) {
+  particle p(vector3{x, y, 0}, vector3{}, color, sprite(2 * half_size, 2 * half_size, 0, 0));
+  p.age = 1;
+  return p;
+}
+
+// Drawing with texture 0, which has no image: the square is its flat colour,
+// so pixels can be predicted exactly.
+class ParticleDrawing : public testing::Test {
+ protected:
+  void SetUp() override {
+    canvas = gui::shown_canvas();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(canvas->emitter, nullptr);
+    canvas->emitter->emit_rate = 0;
+    canvas->emitter->particles.clear();
+  }
+
+  // The pixel under view coordinates (x, y) in the "8x6" view.
+  const std::uint8_t* pixel_at(const gui::rgb_frame& frame, double x, double y) {
+    const int px = std::min(frame.width - 1, int((x + 4) / 8 * frame.width));
+    const int py = std::min(frame.height - 1, int((y + 3) / 6 * frame.height));
+    return frame.at(px, py);
+  }
+
+  TestGLCanvas* canvas = nullptr;
+};
+
+void expect_rgb(const std::uint8_t* pixel, int r, int g, int b) {
+  // Blending at alpha 255 or 0 is exact; one unit covers the driver's rounding.
+  EXPECT_NEAR(pixel[0], r, 1);
+  EXPECT_NEAR(pixel[1], g, 1);
+  EXPECT_NEAR(pixel[2], b, 1);
+}
+
+}  // namespace
+
+TEST_F(ParticleDrawing, AParticleShowsItsColourAtItsPlaceAndNowhereElse) {
+  canvas->emitter->particles = {particle_at(1, -1, {255, 128, 0, 255})};
+  const gui::rgb_frame frame = gui::render_and_read_back(canvas);
+  ASSERT_GT(frame.width, 0);
+  expect_rgb(pixel_at(frame, 1, -1), 255, 128, 0);
+  expect_rgb(pixel_at(frame, 1.05, -0.95), 255, 128, 0);
+  expect_rgb(pixel_at(frame, 1.2, -1), 0, 0, 0);
+  expect_rgb(pixel_at(frame, -1, 1), 0, 0, 0);
+}
+
+TEST_F(ParticleDrawing, AlphaZeroIsInvisibleAndHalfAlphaBlendsOverWhatIsBelow) {
+  canvas->emitter->particles = {particle_at(0, 0, {0, 0, 255, 255}),
+                                particle_at(0, 0, {255, 0, 0, 0}),
+                                particle_at(2, 0, {0, 0, 255, 255}),
+                                particle_at(2, 0, {255, 0, 0, 128})};
+  const gui::rgb_frame frame = gui::render_and_read_back(canvas);
+  expect_rgb(pixel_at(frame, 0, 0), 0, 0, 255);
+  // 128/255 of red over blue.
+  expect_rgb(pixel_at(frame, 2, 0), 128, 0, 127);
+}
+
+TEST_F(ParticleDrawing, NewerParticlesArePaintedOverOlderOnes) {
+  canvas->emitter->particles = {particle_at(0, 0, {255, 0, 0, 255}),
+                                particle_at(0.1f, 0, {0, 255, 0, 255})};
+  const gui::rgb_frame frame = gui::render_and_read_back(canvas);
+  expect_rgb(pixel_at(frame, -0.05, 0), 255, 0, 0);
+  expect_rgb(pixel_at(frame, 0.05, 0), 0, 255, 0);
+}
+
+TEST_F(ParticleDrawing, APointAtFourThreeIsTheTopRightCornerOfTheEightBySixView) {
+  canvas->emitter->particles = {particle_at(4, 3, {255, 255, 255, 255})};
+  const gui::rgb_frame frame = gui::render_and_read_back(canvas);
+  expect_rgb(frame.at(frame.width - 1, frame.height - 1), 255, 255, 255);
+  expect_rgb(frame.at(0, 0), 0, 0, 0);
+  expect_rgb(frame.at(frame.width - 1, 0), 0, 0, 0);
+  expect_rgb(frame.at(0, frame.height - 1), 0, 0, 0);
+}
+
+TEST_F(ParticleDrawing, DrawingLeavesTheMatrixColourAndEnableStateAsItFoundThem) {
+  canvas->emitter->particles = {particle_at(0, 0, {10, 20, 30, 40}),
+                                particle_at(1, 1, {50, 60, 70, 80})};
+  canvas->emitter->particles[1].sprite.depth = 0.5f;
+  ASSERT_TRUE(canvas->MakeContextCurrent());
+  glColor4f(0.25f, 0.5f, 0.75f, 1.0f);
+  gui::render_and_read_back(canvas);
+  GLfloat colour[4];
+  glGetFloatv(GL_CURRENT_COLOR, colour);
+  EXPECT_FLOAT_EQ(colour[0], 0.25f);
+  EXPECT_FLOAT_EQ(colour[1], 0.5f);
+  EXPECT_FLOAT_EQ(colour[2], 0.75f);
+  GLdouble modelview[16];
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(modelview[i], i % 5 == 0 ? 1.0 : 0.0) << i;
+  GLint depth = 0;
+  glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+  EXPECT_EQ(depth, 1);
+  EXPECT_TRUE(glIsEnabled(GL_BLEND));
+  EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
