@@ -23,8 +23,9 @@ std::uint32_t be32(const std::uint8_t* p) {
          static_cast<std::uint32_t>(p[2]) << 8 | p[3];
 }
 
-// Same rounding as ImageMagick and other readers: the nearest 8-bit value.
-std::uint8_t to_8_bit(std::uint16_t sample) { return static_cast<std::uint8_t>((sample + 128u) / 257u); }
+// 65535 / 255 = 257 exactly. Truncating, as ImageMagick does, so that both
+// readers agree sample for sample.
+std::uint8_t to_8_bit(std::uint16_t sample) { return static_cast<std::uint8_t>(sample / 257u); }
 
 struct sgi_layout {
   int width;

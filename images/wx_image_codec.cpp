@@ -8,6 +8,7 @@
 #include <wx/mstream.h>
 
 #include "images/image_error.h"
+#include "images/tiff_alpha.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ pixel_image decode_wx_image(const std::uint8_t* data, std::size_t size, wxBitmap
       if (alpha) out[3] = alphas[source];
     }
   }
+  if (type == wxBITMAP_TYPE_TIFF) restore_tiff_straight_alpha(data, size, image);
   return image;
 }
 
