@@ -1,10 +1,11 @@
 # Front door: `make run` and `make test` work on a bare Debian 12 machine.
 BUILD        ?= build
+SAN_BUILD    ?= build-sanitize
 JOBS         ?= $(shell nproc)
 XVFB         := xvfb-run -a -s "-screen 0 1024x768x24"
 export GSETTINGS_BACKEND := memory
 
-.PHONY: all deps build run test bench fuzz clean
+.PHONY: all deps build sanitize-build run test bench fuzz clean
 
 all: build
 
@@ -17,6 +18,14 @@ $(BUILD)/CMakeCache.txt: | deps
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The same tests again with AddressSanitizer and UndefinedBehaviorSanitizer on
+# the project's own code; any report fails the run.
+$(SAN_BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBRISMERE_SANITIZE=ON
+
+sanitize-build: deps $(SAN_BUILD)/CMakeCache.txt
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "brismere: no display to open a window on; run it under a virtual one: xvfb-run -a make run"; \
@@ -28,8 +37,9 @@ run: build
 	fi
 	GDK_BACKEND=x11 ./$(BUILD)/brismere
 
-test: build
+test: build sanitize-build
 	$(XVFB) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	UBSAN_OPTIONS=print_stacktrace=1 $(XVFB) ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD)

@@ -1,0 +1,42 @@
+#include "app/my_app.h"
+
+#include <wx/menu.h>
+
+#include "app/my_frame.h"
+#include "render/test_gl_canvas.h"
+
+namespace {
+
+wxMenu* make_file_menu() {
+  auto* menu = new wxMenu;
+  menu->Append(id_print_screen, "&Print Screen", "");
+  menu->Append(id_quit, "&Quit", "");
+  return menu;
+}
+
+wxMenu* make_tweak_menu() {
+  auto* menu = new wxMenu;
+  menu->Append(id_export_particle_info, "&Export Particle Info", "");
+  menu->Append(id_import_particle_info, "&Import Particle Info", "");
+  menu->Append(id_change_persp_matrix, "&Change Perspective Matrix", "");
+  menu->Append(id_change_bitmap, "&Change Bitmap", "");
+  menu->Append(id_change_parameters, "&Change Paramaters", "");
+  menu->Append(id_change_color_map, "&Change Color Map", "");
+  return menu;
+}
+
+}  // namespace
+
+bool MyApp::OnInit() {
+  auto* frame = new MyFrame(nullptr, "Brismere", wxPoint(50, 50), wxSize(640, 480));
+
+  auto* menu_bar = new wxMenuBar;
+  menu_bar->Append(make_file_menu(), "&File");
+  menu_bar->Append(make_tweak_menu(), "&Tweak");
+  frame->SetMenuBar(menu_bar);
+
+  frame->canvas = new TestGLCanvas(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
+                                   "TestGLCanvas");
+  frame->Show(true);
+  return true;
+}

@@ -1,0 +1,86 @@
+#include "render/test_gl_canvas.h"
+
+#include <GL/gl.h>
+
+#include <wx/dcclient.h>
+
+#include "render/aspect_choices.h"
+
+wxBEGIN_EVENT_TABLE(TestGLCanvas, wxGLCanvas)
+  EVT_SIZE(TestGLCanvas::OnSize)
+  EVT_PAINT(TestGLCanvas::OnPaint)
+  EVT_ERASE_BACKGROUND(TestGLCanvas::OnEraseBackground)
+  EVT_ENTER_WINDOW(TestGLCanvas::OnEnterWindow)
+  EVT_IDLE(TestGLCanvas::OnIdle)
+wxEND_EVENT_TABLE()
+
+TestGLCanvas::TestGLCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                           long style, const wxString& name, const int* attrib_list)
+    : wxGLCanvas(parent, id, attrib_list, pos, size, style, name) {
+  // This toolkit build has no canvas that makes its own context.
+  context = std::make_unique<wxGLContext>(this);
+  if (!context->IsOK()) context.reset();
+}
+
+TestGLCanvas::~TestGLCanvas() = default;
+
+bool TestGLCanvas::MakeContextCurrent() {
+  return context && IsShownOnScreen() && SetCurrent(*context);
+}
+
+void TestGLCanvas::SetProjection(int choice) {
+  const ortho_box box = projection_for_choice(choice);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(box.left, box.right, box.bottom, box.top, box.near_plane, box.far_plane);
+  glMatrixMode(GL_MODELVIEW);
+}
+
+void TestGLCanvas::InitGL() {
+  SetProjection(0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+}
+
+void TestGLCanvas::Render() {
+  // The clear colour is never set: the background is OpenGL's default black.
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glPushAttrib(GL_ENABLE_BIT);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glPopAttrib();
+}
+
+void TestGLCanvas::OnSize(wxSizeEvent& event) {
+  event.Skip();
+  const wxSize client = GetClientSize();
+  if (MakeContextCurrent()) glViewport(0, 0, client.x, client.y);
+}
+
+void TestGLCanvas::OnPaint(wxPaintEvent&) {
+  // The paint DC validates the invalid region, with or without OpenGL.
+  wxPaintDC dc(this);
+  if (!MakeContextCurrent()) return;
+  if (!gl_initialised) {
+    InitGL();
+    gl_initialised = true;
+  }
+  Render();
+  SwapBuffers();
+  // GTK sends no further idle event after a paint unless something else
+  // happens, which would freeze the simulation after a few frames; asking
+  // for exactly one more keeps steps and paints alternating one for one.
+  wxWakeUpIdle();
+}
+
+void TestGLCanvas::OnEraseBackground(wxEraseEvent&) {
+  // Never erase: the frame covers the whole view, and erasing would flicker.
+}
+
+void TestGLCanvas::OnEnterWindow(wxMouseEvent&) { SetFocus(); }
+
+void TestGLCanvas::OnIdle(wxIdleEvent&) { Refresh(false); }

@@ -1,0 +1,76 @@
+#include <array>
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+
+#include "app/my_frame.h"
+#include "dialogs/persp_matrix_dialog.h"
+#include "render/test_gl_canvas.h"
+#include "tests/gui/gui_harness.h"
+
+namespace {
+
+// The x scale of the projection: 2 / (right - left), 0.25 for "8x6", 0.5 for "4x3".
+double projection_x_scale(TestGLCanvas* canvas) {
+  EXPECT_TRUE(canvas->MakeContextCurrent());
+  std::array<double, 16> m{};
+  glGetDoublev(GL_PROJECTION_MATRIX, m.data());
+  return m[0];
+}
+
+class PerspMatrixDialogTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    canvas = gui::shown_canvas();
+    ASSERT_NE(canvas, nullptr);
+  }
+
+  wxChoice* open_dialog() {
+    gui::send_menu(gui::main_frame(), id_change_persp_matrix);
+    auto* dialog = gui::newest_window_of_type<PerspMatrixDialog>();
+    EXPECT_NE(dialog, nullptr);
+    return dialog ? dynamic_cast<wxChoice*>(dialog->FindWindow(504)) : nullptr;
+  }
+
+  TestGLCanvas* canvas = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PerspMatrixDialogTest, OpensModelessWithTheTwoChoicesAndNoSelection) {
+  wxChoice* choice = open_dialog();
+  ASSERT_NE(choice, nullptr);
+  auto* dialog = gui::newest_window_of_type<PerspMatrixDialog>();
+  EXPECT_EQ(dialog->GetTitle(), "Change Persp Matrix");
+  EXPECT_EQ(dialog->GetSize(), wxSize(150, 100));
+  EXPECT_EQ(dialog->GetParent(), gui::main_frame());
+  EXPECT_TRUE(dialog->IsShown());
+  EXPECT_FALSE(dialog->IsModal());
+  EXPECT_EQ(dialog->canvas, canvas);
+  ASSERT_EQ(choice->GetCount(), 2u);
+  EXPECT_EQ(choice->GetString(0), "8x6");
+  EXPECT_EQ(choice->GetString(1), "4x3");
+  EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
+}
+
+TEST_F(PerspMatrixDialogTest, ChoosingZoomsInAndBackAndTheLastDialogUsedWins) {
+  wxChoice* first = open_dialog();
+  wxChoice* second = open_dialog();
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
+
+  gui::send_choice(first, 1);
+  EXPECT_DOUBLE_EQ(projection_x_scale(canvas), 0.5);
+  gui::send_choice(second, 0);
+  EXPECT_DOUBLE_EQ(projection_x_scale(canvas), 0.25);
+  gui::send_choice(first, 1);
+  EXPECT_DOUBLE_EQ(projection_x_scale(canvas), 0.5);
+}
+
+TEST_F(PerspMatrixDialogTest, TheViewKeepsRunningWhileTheDialogIsOpen) {
+  ASSERT_NE(open_dialog(), nullptr);
+  int paints = 0;
+  canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) { ++paints; e.Skip(); });
+  EXPECT_TRUE(gui::pump_until([&] { return paints >= 10; }));
+}

@@ -1,0 +1,141 @@
+#include <array>
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include "app/my_frame.h"
+#include "render/aspect_choices.h"
+#include "render/test_gl_canvas.h"
+#include "tests/gui/gui_harness.h"
+
+namespace {
+
+using matrix = std::array<double, 16>;
+
+matrix current_projection() {
+  matrix m{};
+  glGetDoublev(GL_PROJECTION_MATRIX, m.data());
+  return m;
+}
+
+// glOrtho's matrix, column-major as OpenGL reports it.
+matrix ortho(double l, double r, double b, double t, double n, double f) {
+  return {2 / (r - l), 0, 0, 0,  0, 2 / (t - b), 0, 0,  0, 0, -2 / (f - n), 0,
+          -(r + l) / (r - l), -(t + b) / (t - b), -(f + n) / (f - n), 1};
+}
+
+void expect_matrix_near(const matrix& actual, const matrix& expected) {
+  // The driver keeps the matrix in single precision.
+  for (int i = 0; i < 16; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-6) << "element " << i;
+}
+
+class FrameLoop : public testing::Test {
+ protected:
+  void SetUp() override {
+    canvas = gui::shown_canvas();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(canvas->MakeContextCurrent());
+  }
+  TestGLCanvas* canvas = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FrameLoop, FirstPaintSetsUpTheEightBySixViewAndBlending) {
+  expect_matrix_near(current_projection(), ortho(-4, 4, -3, 3, -1, 2));
+  GLint mode = 0;
+  glGetIntegerv(GL_MATRIX_MODE, &mode);
+  EXPECT_EQ(mode, GL_MODELVIEW);
+  EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+  EXPECT_TRUE(glIsEnabled(GL_BLEND));
+  GLint src = 0, dst = 0;
+  glGetIntegerv(GL_BLEND_SRC, &src);
+  glGetIntegerv(GL_BLEND_DST, &dst);
+  EXPECT_EQ(src, GL_SRC_ALPHA);
+  EXPECT_EQ(dst, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+TEST_F(FrameLoop, ProjectionChoicesGiveTheirOrthoBoxes) {
+  struct projection_case {
+    int choice;
+    matrix expected;
+  };
+  const projection_case cases[] = {
+      {0, ortho(-4, 4, -3, 3, -1, 2)},
+      {1, ortho(-2, 2, -1.5, 1.5, -1, 2)},
+      {7, ortho(-2, 2, -1.5, 1.5, -1, 2)},   // any choice but 0 is "4x3"
+      {-1, ortho(-2, 2, -1.5, 1.5, -1, 2)},
+      {0, ortho(-4, 4, -3, 3, -1, 2)},       // and back restores the first view exactly
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice);
+    canvas->SetProjection(c.choice);
+    expect_matrix_near(current_projection(), c.expected);
+    GLint mode = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    EXPECT_EQ(mode, GL_MODELVIEW);
+  }
+  EXPECT_STREQ(aspect_choices[0], "8x6");
+  EXPECT_STREQ(aspect_choices[1], "4x3");
+}
+
+TEST_F(FrameLoop, SetUpRunsOnceOverManyPaints) {
+  // A second set-up would bring the "8x6" projection back.
+  canvas->SetProjection(1);
+  int paints = 0;
+  canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) { ++paints; e.Skip(); });
+  EXPECT_TRUE(gui::pump_until([&] { return paints >= 20; }));
+  ASSERT_TRUE(canvas->MakeContextCurrent());
+  expect_matrix_near(current_projection(), ortho(-2, 2, -1.5, 1.5, -1, 2));
+}
+
+TEST_F(FrameLoop, ResizeMovesTheViewportAndKeepsTheProjection) {
+  const matrix before = current_projection();
+  gui::main_frame()->SetClientSize(301, 200);
+  ASSERT_TRUE(gui::pump_until([&] { return canvas->GetClientSize() == wxSize(301, 200); }));
+  gui::pump(gui::milliseconds(50));
+  ASSERT_TRUE(canvas->MakeContextCurrent());
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(viewport[0], 0);
+  EXPECT_EQ(viewport[1], 0);
+  EXPECT_EQ(viewport[2], 301);
+  EXPECT_EQ(viewport[3], 200);
+  expect_matrix_near(current_projection(), before);
+}
+
+TEST_F(FrameLoop, AnEmptyFrameIsBlackAndRenderLeavesTheMatrixAlone) {
+  const gui::rgb_frame frame = gui::render_and_read_back(canvas);
+  ASSERT_EQ(frame.width, canvas->GetClientSize().x);
+  ASSERT_EQ(frame.height, canvas->GetClientSize().y);
+  std::size_t lit = 0;
+  for (auto sample : frame.pixels) lit += sample != 0;
+  EXPECT_EQ(lit, 0u);
+
+  matrix modelview{};
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelview.data());
+  expect_matrix_near(modelview, ortho(-1, 1, -1, 1, 1, -1));  // the identity
+}
+
+TEST_F(FrameLoop, IdleKeepsProducingFramesOneIdlePerPaint) {
+  int paints = 0, idles = 0;
+  canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) { ++paints; e.Skip(); });
+  canvas->Bind(wxEVT_IDLE, [&](wxIdleEvent& e) { ++idles; e.Skip(); });
+  gui::pump(gui::milliseconds(1500));
+  // Left to itself GTK stops after a few frames; the loop must keep going.
+  EXPECT_GT(paints, 30);
+  // Steps and paints alternate. Every other window-system event (expose,
+  // focus, other test windows on the same X server, the loop's own start and
+  // stop) brings one idle event of its own, hence the slack; a loop that asks
+  // for more idle events spins and gives thousands of idles a second here.
+  EXPECT_GE(idles, paints - 3);
+  EXPECT_LE(idles, paints + paints / 4 + 5);
+}
+
+TEST_F(FrameLoop, MouseEnteringGivesTheCanvasFocus) {
+  wxMouseEvent enter(wxEVT_ENTER_WINDOW);
+  enter.SetEventObject(canvas);
+  canvas->ProcessWindowEvent(enter);
+  gui::pump(gui::milliseconds(50));
+  EXPECT_EQ(wxWindow::FindFocus(), canvas);
+}
