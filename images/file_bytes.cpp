@@ -29,7 +29,8 @@ std::string create_temporary_beside(const std::string& path, const std::string& 
                                std::to_string(::getpid()) + "-" + std::to_string(attempt));
     fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) return candidate.string();
-    if (errno != EEXIST) throw image_error(name, system_fault("cannot create a temporary file", errno));
+    if (errno != EEXIST)
+      throw image_error(name, system_fault("cannot create a temporary file", errno));
   }
   throw image_error(name, "cannot create a temporary file: too many left over");
 }
@@ -51,7 +52,8 @@ void write_all(int fd, const std::vector<std::uint8_t>& bytes) {
 std::vector<std::uint8_t> read_file_bytes(const std::string& name) {
   const std::string path = native_path(name);
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) throw image_error(name, "is a folder, not a file");
+  if (std::filesystem::is_directory(path, error))
+    throw image_error(name, "is a folder, not a file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw image_error(name, system_fault("cannot open", errno));
   in.seekg(0, std::ios::end);

@@ -15,7 +15,8 @@ pixel_image decode_image(const std::uint8_t* data, std::size_t size, const std::
 
 std::vector<std::uint8_t> encode_image(const pixel_image& image, const std::string& name) {
   const image_format format = image_format_for(name);
-  if (!format.writable) throw image_error(name, "writing " + format.name + " files is not supported");
+  if (!format.writable)
+    throw image_error(name, "writing " + format.name + " files is not supported");
   return format.sgi ? encode_sgi(image, name) : encode_wx_image(image, format.wx_type, name);
 }
 

@@ -49,11 +49,12 @@ const format_case reading_cases[] = {
     {"tiff", "a.tif", "", 3, 0},
     {"gif", "a.gif", "", 3, 0},
     {"ppm", "a.ppm", "", 3, 0},
+    {"pgm", "a.pgm", "", 3, 0},
     {"pcx", "a.pcx", "", 3, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Formats, ReadingFormats, testing::ValuesIn(reading_cases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         case_label());
 
 // ImageMagick, like most programs, writes straight (unassociated) alpha,
 // which the toolkit hands over multiplied into the colours. Undoing that is
@@ -116,7 +117,7 @@ const format_case writing_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Formats, WritingFormats, testing::ValuesIn(writing_cases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         case_label());
 
 // One- and two-channel pictures go to the toolkit's formats as grey, the
 // second channel as alpha.

@@ -51,7 +51,7 @@ const imagemagick_case imagemagick_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Formats, SgiFromImageMagick, testing::ValuesIn(imagemagick_cases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         case_label());
 
 // 16-bit samples scale to 8 bits exactly as ImageMagick scales them.
 TEST(SgiReader, SixteenBitSamplesMatchImageMagicksEightBitReading) {

@@ -69,7 +69,8 @@ testing::AssertionResult same_pixels(const pixel_image& actual, const pixel_imag
 }
 
 scratch_folder::scratch_folder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "brismere-images-XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "brismere-images-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a scratch folder");
   path_ = pattern;
 }

@@ -29,6 +29,14 @@ pixel_image flipped(const pixel_image& image);
 testing::AssertionResult same_pixels(const pixel_image& actual, const pixel_image& expected,
                                      int tolerance = 0);
 
+// Names parameterised tests after their case's `label` field.
+struct case_label {
+  template <class Case>
+  std::string operator()(const testing::TestParamInfo<Case>& info) const {
+    return info.param.label;
+  }
+};
+
 // A fresh folder under the system's temporary folder, removed with its content.
 class scratch_folder {
  public:

@@ -51,7 +51,8 @@ double soft_disc(double r) {
 
 // Value noise on an 8 x 8 lattice with a fixed hash: the same cloud every run.
 double lattice(int i, int j) {
-  std::uint32_t h = static_cast<std::uint32_t>(i) * 374761393u + static_cast<std::uint32_t>(j) * 668265263u;
+  std::uint32_t h =
+      static_cast<std::uint32_t>(i) * 374761393u + static_cast<std::uint32_t>(j) * 668265263u;
   h = (h ^ (h >> 13)) * 1274126177u;
   return ((h ^ (h >> 16)) & 0xffff) / 65535.0;
 }
