@@ -14,7 +14,8 @@ struct extension_format {
   image_format format;
 };
 
-// GIF is read only: the toolkit writes it with a palette of at most 256 colours.
+// GIF and PGM are read only: the toolkit writes GIF only from at most 256
+// colours, and its PNM writer always writes colour (PPM) data.
 const extension_format formats[] = {
     {".rgb", {"SGI", true, wxBITMAP_TYPE_INVALID, true}},
     {".rgba", {"SGI", true, wxBITMAP_TYPE_INVALID, true}},
