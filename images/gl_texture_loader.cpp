@@ -1,0 +1,63 @@
+#include "images/gl_texture_loader.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "engine/image_open_failed.h"
+#include "images/image_error.h"
+#include "images/image_file.h"
+
+namespace {
+
+struct texture_formats {
+  GLint internal_format;
+  GLenum format;
+};
+
+// Internal format and pixel format for each channel count; false for counts
+// OpenGL has no pixel format for.
+bool formats_for(int channels, texture_formats& formats) {
+  switch (channels) {
+    case 1: formats = {1, GL_LUMINANCE}; return true;
+    case 2: formats = {2, GL_LUMINANCE_ALPHA}; return true;
+    case 3: formats = {GL_RGB8, GL_RGB}; return true;
+    case 4: formats = {GL_RGBA8, GL_RGBA}; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+std::uint32_t gl_texture_loader::generate_texture_name() {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  return texture;
+}
+
+void gl_texture_loader::load_texture_image(const std::string& file, std::uint32_t texture) {
+  pixel_image image;
+  try {
+    image = load_image(file);
+  } catch (const image_error& failure) {
+    last_fault_ = failure.what();
+    throw oxel::oxel_error::image_open_failed(file);
+  }
+  last_fault_.clear();
+
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  texture_formats formats;
+  if (!formats_for(image.channels, formats)) return;
+  GLint alignment = 4;
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  gluBuild2DMipmaps(GL_TEXTURE_2D, formats.internal_format, image.width, image.height,
+                    formats.format, GL_UNSIGNED_BYTE, image.pixels.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+}
+
+void gl_texture_loader::delete_texture(std::uint32_t texture) {
+  const GLuint name = texture;
+  glDeleteTextures(1, &name);
+}
