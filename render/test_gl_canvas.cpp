@@ -36,13 +36,15 @@ TestGLCanvas::~TestGLCanvas() {
 }
 
 void TestGLCanvas::StartEmitter() {
-  MakeContextCurrent();
+  if (MakeContextCurrent()) texture_cache::instance().set_loader(&textures);
   try {
     emitter = std::make_unique<standard_emitter>(make_default_emitter());
   } catch (const oxel::oxel_error::image_open_failed& file) {
     emitter = std::make_unique<standard_emitter>(make_untextured_default_emitter());
-    wxLogError("The particle texture \"%s\" could not be loaded; particles are drawn untextured.",
-               wxString(file));
+    wxLogError("The particle texture \"%s\" could not be loaded (%s); particles are drawn "
+               "untextured.",
+               wxString(file), textures.last_fault().empty() ? wxString("no graphics context")
+                                                             : wxString(textures.last_fault()));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <wx/glcanvas.h>
 
 #include "engine/standard_emitter.h"
+#include "images/gl_texture_loader.h"
 
 // The OpenGL view that fills the main window. It owns the program's one
 // rendering context and runs the frame loop: every idle event asks for a
@@ -43,6 +44,8 @@ class TestGLCanvas : public wxGLCanvas {
   void OnIdle(wxIdleEvent& event);
 
   std::unique_ptr<wxGLContext> context;
+  // Loads textures for the process-wide cache in this canvas's context.
+  gl_texture_loader textures;
 
   wxDECLARE_EVENT_TABLE();
 };
