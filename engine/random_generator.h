@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+// Uniform integers in 0..random_generator::max. Never seeded from the clock:
+// every run of the program draws the same sequence, so a run can be replayed.
+class random_generator {
+ public:
+  static constexpr int max = 32767;
+
+  // The one generator the whole process draws from. A copy taken from it
+  // predicts its next draws.
+  static random_generator& shared();
+
+  int draw();
+
+ private:
+  std::uint32_t state_ = 1;
+};

@@ -1,0 +1,28 @@
+#include "engine/standard_emitter.h"
+
+#include "engine/texture_cache.h"
+
+standard_emitter::standard_emitter(const vector3& position, float dir, std::int32_t emit_rate,
+                                   float speed, std::int32_t lifespan, float g,
+                                   const std::string& texture_file, const color_map& color_fun)
+    : standard_emitter(position, dir, emit_rate, speed, lifespan, g, texture_file,
+                       texture_cache::instance().lookup(texture_file), color_fun) {}
+
+standard_emitter::standard_emitter(const vector3& position, float dir, std::int32_t emit_rate,
+                                   float speed, std::int32_t lifespan, float g,
+                                   const std::string& texture_file, std::uint32_t texture_id,
+                                   const color_map& color_fun)
+    : color_fun(color_fun),
+      dir(dir),
+      position(position),
+      g(g),
+      emit_rate(emit_rate),
+      lifespan(lifespan),
+      speed(speed),
+      texture_file(texture_file),
+      texture_id(texture_id) {}
+
+void standard_emitter::set_texture(const std::string& file) {
+  texture_file = file;
+  texture_id = texture_cache::instance().lookup(texture_file);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/color_map.h"
+#include "engine/particle.h"
+#include "engine/vector3.h"
+
+// The program's particle system: its parameters, the colour over a particle's
+// life, the texture new particles are drawn with and the live particles. The
+// editors and the file reader write the fields directly between steps; the
+// next step reads them, nobody has to be told.
+struct standard_emitter {
+  // Fetches the texture of `texture_file` from the texture cache, loading it
+  // the first time. Throws oxel::oxel_error::image_open_failed when the file
+  // cannot be opened; no emitter is built then.
+  standard_emitter(const vector3& position, float dir, std::int32_t emit_rate, float speed,
+                   std::int32_t lifespan, float g, const std::string& texture_file,
+                   const color_map& color_fun);
+
+  // The same with a texture name already known: nothing is fetched.
+  standard_emitter(const vector3& position, float dir, std::int32_t emit_rate, float speed,
+                   std::int32_t lifespan, float g, const std::string& texture_file,
+                   std::uint32_t texture_id, const color_map& color_fun);
+
+  // Stores the name first, then fetches its texture. When the fetch throws,
+  // `texture_file` names the failed file while `texture_id` keeps the texture
+  // new particles had before. Live particles keep their texture either way.
+  void set_texture(const std::string& file);
+
+  // One tick: emits `emit_rate` particles, then moves, accelerates, ages,
+  // recolours and grows every particle, dropping those older than `lifespan`
+  // while keeping the order of the rest.
+  void step();
+
+  // Oldest first; new particles are appended.
+  std::vector<particle> particles;
+  color_map color_fun;
+  // Radians; the force on every particle points along -(cos dir, sin dir).
+  float dir;
+  // Centre of emission.
+  vector3 position;
+  // Strength of the force.
+  float g;
+  // Particles emitted per step; 0 or less emits none.
+  std::int32_t emit_rate;
+  // A particle is dropped in the step in which its age exceeds this.
+  std::int32_t lifespan;
+  // Launch speed.
+  float speed;
+  std::string texture_file;
+  // The cache's texture for texture_file; owned by the cache, not deleted here.
+  std::uint32_t texture_id;
+};
