@@ -16,7 +16,7 @@ const boost::regex& int_pattern() {
 }
 
 const boost::regex& quoted_string_pattern() {
-  static const boost::regex pattern(R"("([^"]*)")");
+  static const boost::regex pattern(R"re("([^"]*)")re");
   return pattern;
 }
 

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/dialogs/comma_locale.h"
+
 #include <limits>
-#include <locale>
 #include <string>
 
 namespace {
@@ -86,26 +87,8 @@ TEST(NumericEntryTest, ParseAppliesTheCheckBeforeConverting) {
   EXPECT_FALSE(parse_float_text("5.").has_value());
 }
 
-// A user locale whose decimal separator is a comma, as in German. The machine
-// may have no such named locale installed, so the facet is built here.
-struct comma_numpunct : std::numpunct<char> {
-  char do_decimal_point() const override { return ','; }
-  char do_thousands_sep() const override { return '.'; }
-  std::string do_grouping() const override { return "\3"; }
-};
-
-class CommaLocaleTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    saved_ = std::locale::global(std::locale(std::locale::classic(), new comma_numpunct));
-  }
-  void TearDown() override { std::locale::global(saved_); }
-
- private:
-  std::locale saved_;
-};
-
-TEST_F(CommaLocaleTest, ConversionsStillReadFullStops) {
+TEST(NumericEntryTest, ConversionsReadFullStopsUnderACommaLocale) {
+  global_comma_locale comma;
   // Under the global comma locale a plain stream would stop at the full stop.
   EXPECT_FLOAT_EQ(text_to_float("0.5"), 0.5f);
   EXPECT_FLOAT_EQ(text_to_float("-1234.75"), -1234.75f);
