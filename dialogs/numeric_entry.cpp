@@ -20,11 +20,18 @@ bool has_nonempty_match(const std::string& text, const boost::regex& pattern) {
 }
 
 // The stream reads in the classic locale: a comma-decimal user locale must
-// not turn "0.5" into 0. Overflow and a missing number both set failbit.
+// not turn "0.5" into 0. Overflow and a missing number both set failbit. The
+// stream is built once per thread: building and imbuing one costs several
+// times the read, and the file reader converts every number it finds.
 template <typename Number>
 std::optional<Number> read_number(const std::string& text) {
-  std::istringstream in(text);
-  in.imbue(std::locale::classic());
+  thread_local std::istringstream in = [] {
+    std::istringstream stream;
+    stream.imbue(std::locale::classic());
+    return stream;
+  }();
+  in.clear();
+  in.str(text);
   Number value{};
   if (!(in >> value)) return std::nullopt;
   return value;

@@ -6,13 +6,13 @@
 
 namespace {
 
-const boost::regex& opening_tag() {
-  static const boost::regex pattern(R"(<color_map>)");
+const text_pattern& opening_tag() {
+  static const text_pattern pattern(R"(<color_map>)", "<");
   return pattern;
 }
 
-const boost::regex& closing_tag() {
-  static const boost::regex pattern(R"(<\\color_map>)");
+const text_pattern& closing_tag() {
+  static const text_pattern pattern(R"(<\\color_map>)", "<");
   return pattern;
 }
 

@@ -17,13 +17,13 @@ namespace {
 // huge file from exhausting memory.
 constexpr std::streamsize max_file_size = 16 * 1024 * 1024;
 
-const boost::regex& opening_tag() {
-  static const boost::regex pattern(R"(<standard_emitter>)");
+const text_pattern& opening_tag() {
+  static const text_pattern pattern(R"(<standard_emitter>)", "<");
   return pattern;
 }
 
-const boost::regex& closing_tag() {
-  static const boost::regex pattern(R"(<\\standard_emitter>)");
+const text_pattern& closing_tag() {
+  static const text_pattern pattern(R"(<\\standard_emitter>)", "<");
   return pattern;
 }
 

@@ -4,19 +4,19 @@
 
 namespace {
 
-const boost::regex& float_pattern() {
+const text_pattern& float_pattern() {
   // The sign covers a fraction-only number too: "-.5" is -0.5, not 0.5.
-  static const boost::regex pattern(R"(-?(\d+(\.\d+)?|\.\d+)([eE][-+]?\d+)?)");
+  static const text_pattern pattern(R"(-?(\d+(\.\d+)?|\.\d+)([eE][-+]?\d+)?)", "-.0123456789");
   return pattern;
 }
 
-const boost::regex& int_pattern() {
-  static const boost::regex pattern(R"(-?\d+)");
+const text_pattern& int_pattern() {
+  static const text_pattern pattern(R"(-?\d+)", "-0123456789");
   return pattern;
 }
 
-const boost::regex& quoted_string_pattern() {
-  static const boost::regex pattern(R"re("([^"]*)")re");
+const text_pattern& quoted_string_pattern() {
+  static const text_pattern pattern(R"re("([^"]*)")re", "\"");
   return pattern;
 }
 

@@ -1,0 +1,77 @@
+// Goal: a damaged or hostile emitter file of 5 MB parses in well under a
+// second. The texts are the shapes that make a backtracking search quadratic
+// or make it give up, plus random bytes.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "files/emitter_reader.h"
+
+namespace {
+
+constexpr std::size_t five_mb = 5 * 1024 * 1024;
+
+std::string repeated(const std::string& piece) {
+  std::string text;
+  text.reserve(five_mb + piece.size());
+  while (text.size() < five_mb) text += piece;
+  return text;
+}
+
+std::string random_bytes() {
+  std::mt19937 random(1);
+  std::string text(five_mb, '\0');
+  for (char& c : text) c = static_cast<char>(random());
+  return text;
+}
+
+std::string block(const std::string& body) {
+  return "<standard_emitter>\n" + body + "\n<\\standard_emitter>\n";
+}
+
+struct input {
+  const char* name;
+  std::function<std::string()> make;
+};
+
+// No texture loader is installed: every texture fails, as for a reader with
+// a texture seam that loads nothing.
+void parse_text(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    text_cursor cursor = text.cbegin();
+    benchmark::DoNotOptimize(parse_standard_emitter(cursor, text.cend()));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<input> inputs = {
+      {"long_word_then_spaced_colon", [] { return block(std::string(five_mb, 'a') + " :"); }},
+      {"a_colon_repeated", [] { return block(repeated("a:")); }},
+      {"a_space_repeated", [] { return block(repeated("a ")); }},
+      {"random_bytes_in_block", [] { return block(random_bytes()); }},
+      {"random_bytes_alone", [] { return random_bytes(); }},
+      {"float_keys_without_numbers", [] { return block(repeated("dir:")); }},
+      {"texture_keys_without_quotes", [] { return block(repeated("texture_file:")); }},
+      {"unclosed_color_maps", [] { return block(repeated("color_fun:<color_map>")); }},
+      {"one_color_map_of_many_points",
+       [] { return block("color_fun: <color_map>" + repeated("0.5 1 2 3 4 ") + "<\\color_map>"); }},
+      {"unclosed_quote", [] { return block("texture_file: \"" + std::string(five_mb, 'x')); }},
+      {"one_long_number", [] { return block("g: " + std::string(five_mb, '7')); }},
+  };
+  for (const auto& in : inputs) {
+    // The text is built outside the timed loop, and only for benchmarks that run.
+    benchmark::RegisterBenchmark(in.name, [make = in.make](benchmark::State& state) {
+      parse_text(state, make());
+    })->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
