@@ -20,29 +20,35 @@ const text_pattern& quoted_string_pattern() {
   return pattern;
 }
 
+// Finds the pattern and moves the cursor past the match, leaving both as they
+// are when there is none.
+bool take_match(const text_pattern& pattern, text_cursor& cursor, text_cursor limit,
+                search_memo* memo, text_match& match) {
+  if (!search_text(cursor, limit, pattern, match, memo)) return false;
+  cursor = match[0].second;
+  return true;
+}
+
 }  // namespace
 
 bool read_float(float& output, text_cursor& cursor, text_cursor limit, search_memo* memo) {
   text_match match;
-  if (!search_text(cursor, limit, float_pattern(), match, memo)) return false;
+  if (!take_match(float_pattern(), cursor, limit, memo, match)) return false;
   output = text_to_float(match.str());
-  cursor = match[0].second;
   return true;
 }
 
 bool read_int(int& output, text_cursor& cursor, text_cursor limit, search_memo* memo) {
   text_match match;
-  if (!search_text(cursor, limit, int_pattern(), match, memo)) return false;
+  if (!take_match(int_pattern(), cursor, limit, memo, match)) return false;
   output = text_to_int(match.str());
-  cursor = match[0].second;
   return true;
 }
 
 bool read_quoted_string(std::string& output, text_cursor& cursor, text_cursor limit,
                         search_memo* memo) {
   text_match match;
-  if (!search_text(cursor, limit, quoted_string_pattern(), match, memo)) return false;
+  if (!take_match(quoted_string_pattern(), cursor, limit, memo, match)) return false;
   output = match.str(1);
-  cursor = match[0].second;
   return true;
 }

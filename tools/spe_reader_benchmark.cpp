@@ -4,33 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "files/emitter_reader.h"
+#include "tests/files/emitter_texts.h"
 
 namespace {
-
-constexpr std::size_t five_mb = 5 * 1024 * 1024;
-
-std::string repeated(const std::string& piece) {
-  std::string text;
-  text.reserve(five_mb + piece.size());
-  while (text.size() < five_mb) text += piece;
-  return text;
-}
-
-std::string random_bytes() {
-  std::mt19937 random(1);
-  std::string text(five_mb, '\0');
-  for (char& c : text) c = static_cast<char>(random());
-  return text;
-}
-
-std::string block(const std::string& body) {
-  return "<standard_emitter>\n" + body + "\n<\\standard_emitter>\n";
-}
 
 struct input {
   const char* name;
@@ -54,8 +34,8 @@ int main(int argc, char** argv) {
       {"long_word_then_spaced_colon", [] { return block(std::string(five_mb, 'a') + " :"); }},
       {"a_colon_repeated", [] { return block(repeated("a:")); }},
       {"a_space_repeated", [] { return block(repeated("a ")); }},
-      {"random_bytes_in_block", [] { return block(random_bytes()); }},
-      {"random_bytes_alone", [] { return random_bytes(); }},
+      {"random_bytes_in_block", [] { return block(random_bytes(1)); }},
+      {"random_bytes_alone", [] { return random_bytes(1); }},
       {"float_keys_without_numbers", [] { return block(repeated("dir:")); }},
       {"texture_keys_without_quotes", [] { return block(repeated("texture_file:")); }},
       {"unclosed_color_maps", [] { return block(repeated("color_fun:<color_map>")); }},

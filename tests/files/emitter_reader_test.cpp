@@ -12,13 +12,10 @@
 #include "files/color_map_reader.h"
 #include "tests/dialogs/comma_locale.h"
 #include "tests/engine/counting_texture_loader.h"
+#include "tests/files/emitter_texts.h"
 #include "tests/files/emitter_values.h"
 
 namespace {
-
-std::string block(const std::string& body) {
-  return "<standard_emitter>\n" + body + "\n<\\standard_emitter>\n";
-}
 
 class EmitterReaderTest : public ::testing::Test {
  protected:
@@ -104,12 +101,7 @@ TEST_F(EmitterReaderTest, DamagedTextsLoadWhatTheyCanWithDefaultsForTheRest) {
        "dir: 9 " + block("g: 0.2") + " speed: 9 " + block("emit_rate: 9"),
        [](emitter_values& v) { v.g = 0.2f; }},
       {"the written default map with CRLF line ends",
-       [&] {
-         std::string text = block("dir: 1\n" + written_default_map);
-         std::string crlf;
-         for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-         return crlf;
-       }(),
+       with_crlf(block("dir: 1\n" + written_default_map)),
        [](emitter_values& v) { v.dir = 1; }},
   };
   for (const auto& c : cases) {

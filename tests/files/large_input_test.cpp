@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 
 #include "files/emitter_reader.h"
 #include "tests/engine/counting_texture_loader.h"
+#include "tests/files/emitter_texts.h"
 #include "tests/files/emitter_values.h"
 
 namespace {
@@ -12,18 +12,6 @@ namespace {
 // Texts of a few megabytes that a backtracking search would take hours over
 // or give up on. Their speed is measured by tools/spe_reader_benchmark; here
 // they must give the same results as their short forms.
-constexpr std::size_t five_mb = 5 * 1024 * 1024;
-
-std::string repeated(const std::string& piece) {
-  std::string text;
-  text.reserve(five_mb + piece.size());
-  while (text.size() < five_mb) text += piece;
-  return text;
-}
-
-std::string block(const std::string& body) {
-  return "<standard_emitter>\n" + body + "\n<\\standard_emitter>\n";
-}
 
 struct large_case {
   const char* name;
@@ -70,10 +58,7 @@ TEST(LargeInputTest, FiveMegabyteBlocksGiveTheResultsOfTheirShortForms) {
 
 TEST(LargeInputTest, RandomBytesLoadAsFarAsTheyGo) {
   installed_texture_loader textures;
-  std::mt19937 random(99);
-  std::string text(five_mb, '\0');
-  for (char& c : text) c = static_cast<char>(random());
-  text = block(text);
+  const std::string text = block(random_bytes(99));
   text_cursor cursor = text.cbegin();
   const standard_emitter emitter = parse_standard_emitter(cursor, text.cend());
   EXPECT_TRUE(cursor == text.cend() - 1);

@@ -10,6 +10,7 @@
 #include "files/emitter_writer.h"
 #include "tests/dialogs/comma_locale.h"
 #include "tests/engine/counting_texture_loader.h"
+#include "tests/files/emitter_texts.h"
 #include "tests/files/emitter_values.h"
 
 namespace {
@@ -79,11 +80,7 @@ TEST_F(RoundTripTest, WrittenEmittersReadBackAsWrittenToSixDigits) {
     std::ostringstream out;
     write_standard_emitter(out, original);
     std::string text = out.str();
-    if (c.crlf) {
-      std::string crlf;
-      for (char ch : text) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-      text = crlf;
-    }
+    if (c.crlf) text = with_crlf(text);
     text_cursor cursor = text.cbegin();
     std::vector<std::string> failed;
     const standard_emitter read = parse_standard_emitter(cursor, text.cend(), &failed);
