@@ -32,15 +32,15 @@ void parse_text(benchmark::State& state, const std::string& text) {
 int main(int argc, char** argv) {
   const std::vector<input> inputs = {
       {"long_word_then_spaced_colon", [] { return block(std::string(five_mb, 'a') + " :"); }},
-      {"a_colon_repeated", [] { return block(repeated("a:")); }},
-      {"a_space_repeated", [] { return block(repeated("a ")); }},
-      {"random_bytes_in_block", [] { return block(random_bytes(1)); }},
-      {"random_bytes_alone", [] { return random_bytes(1); }},
-      {"float_keys_without_numbers", [] { return block(repeated("dir:")); }},
-      {"texture_keys_without_quotes", [] { return block(repeated("texture_file:")); }},
-      {"unclosed_color_maps", [] { return block(repeated("color_fun:<color_map>")); }},
+      {"a_colon_repeated", [] { return block(repeated("a:", five_mb)); }},
+      {"a_space_repeated", [] { return block(repeated("a ", five_mb)); }},
+      {"random_bytes_in_block", [] { return block(random_bytes(1, five_mb)); }},
+      {"random_bytes_alone", [] { return random_bytes(1, five_mb); }},
+      {"float_keys_without_numbers", [] { return block(repeated("dir:", five_mb)); }},
+      {"texture_keys_without_quotes", [] { return block(repeated("texture_file:", five_mb)); }},
+      {"unclosed_color_maps", [] { return block(repeated("color_fun:<color_map>", five_mb)); }},
       {"one_color_map_of_many_points",
-       [] { return block("color_fun: <color_map>" + repeated("0.5 1 2 3 4 ") + "<\\color_map>"); }},
+       [] { return block("color_fun: <color_map>" + repeated("0.5 1 2 3 4 ", five_mb) + "<\\color_map>"); }},
       {"unclosed_quote", [] { return block("texture_file: \"" + std::string(five_mb, 'x')); }},
       {"one_long_number", [] { return block("g: " + std::string(five_mb, '7')); }},
   };

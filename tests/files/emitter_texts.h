@@ -15,19 +15,22 @@ inline std::string with_crlf(const std::string& text) {
   return crlf;
 }
 
-// Large hostile texts: the shapes that make a backtracking search slow.
-constexpr std::size_t five_mb = 5 * 1024 * 1024;
+// Large hostile texts: the shapes that make a backtracking search slow. The
+// benchmark times 5 MB; the tests check results on 1 MB, where a quadratic
+// search would still run for hours, at a cost a sanitizer build can bear.
+constexpr std::size_t one_mb = 1024 * 1024;
+constexpr std::size_t five_mb = 5 * one_mb;
 
-inline std::string repeated(const std::string& piece) {
+inline std::string repeated(const std::string& piece, std::size_t size) {
   std::string text;
-  text.reserve(five_mb + piece.size());
-  while (text.size() < five_mb) text += piece;
+  text.reserve(size + piece.size());
+  while (text.size() < size) text += piece;
   return text;
 }
 
-inline std::string random_bytes(unsigned seed) {
+inline std::string random_bytes(unsigned seed, std::size_t size) {
   std::mt19937 random(seed);
-  std::string text(five_mb, '\0');
+  std::string text(size, '\0');
   for (char& c : text) c = static_cast<char>(random());
   return text;
 }

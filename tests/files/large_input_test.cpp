@@ -9,7 +9,7 @@
 
 namespace {
 
-// Texts of a few megabytes that a backtracking search would take hours over
+// Texts of a megabyte or more that a backtracking search would take hours over
 // or give up on. Their speed is measured by tools/spe_reader_benchmark; here
 // they must give the same results as their short forms.
 
@@ -25,26 +25,26 @@ emitter_values with_g(float g) {
   return values;
 }
 
-TEST(LargeInputTest, FiveMegabyteBlocksGiveTheResultsOfTheirShortForms) {
+TEST(LargeInputTest, MegabyteBlocksGiveTheResultsOfTheirShortForms) {
   installed_texture_loader textures;
   emitter_values no_texture = with_g(0.2f);
   no_texture.texture_file = "";
   const large_case cases[] = {
-      {"one long word then a spaced colon", std::string(five_mb, 'a') + " : g: 0.2", with_g(0.2f)},
-      {"unknown keys", repeated("a:") + " g: 0.2", with_g(0.2f)},
-      {"words without colons", repeated("a ") + " g: 0.2", with_g(0.2f)},
-      {"float keys without numbers", repeated("dir:") + " g", emitter_values{}},
-      {"whole-number keys without numbers", repeated("emit_rate:") + " g", emitter_values{}},
-      {"texture keys without quotes", repeated("texture_file:") + " g: 0.2", no_texture},
-      {"colour keys without maps", repeated("color_fun:") + " g: 0.2", with_g(0.2f)},
-      {"colour maps without closing tags", repeated("color_fun:<color_map>") + " g: 0.2",
+      {"one long word then a spaced colon", std::string(one_mb, 'a') + " : g: 0.2", with_g(0.2f)},
+      {"unknown keys", repeated("a:", one_mb) + " g: 0.2", with_g(0.2f)},
+      {"words without colons", repeated("a ", one_mb) + " g: 0.2", with_g(0.2f)},
+      {"float keys without numbers", repeated("dir:", one_mb) + " g", emitter_values{}},
+      {"whole-number keys without numbers", repeated("emit_rate:", one_mb) + " g", emitter_values{}},
+      {"texture keys without quotes", repeated("texture_file:", one_mb) + " g: 0.2", no_texture},
+      {"colour keys without maps", repeated("color_fun:", one_mb) + " g: 0.2", with_g(0.2f)},
+      {"colour maps without closing tags", repeated("color_fun:<color_map>", one_mb) + " g: 0.2",
        [] {
          emitter_values white = with_g(0.2f);
          white.points = {{0, {255, 255, 255, 255}}};
          return white;
        }()},
-      {"one long number", "g: " + std::string(five_mb, '1'), with_g(0)},
-      {"an unclosed quote", "texture_file: \"" + std::string(five_mb, 'x') + " g: 0.2",
+      {"one long number", "g: " + std::string(one_mb, '1'), with_g(0)},
+      {"an unclosed quote", "texture_file: \"" + std::string(one_mb, 'x') + " g: 0.2",
        no_texture},
   };
   textures.loader.missing = {""};
@@ -58,7 +58,7 @@ TEST(LargeInputTest, FiveMegabyteBlocksGiveTheResultsOfTheirShortForms) {
 
 TEST(LargeInputTest, RandomBytesLoadAsFarAsTheyGo) {
   installed_texture_loader textures;
-  const std::string text = block(random_bytes(99));
+  const std::string text = block(random_bytes(99, one_mb));
   text_cursor cursor = text.cbegin();
   const standard_emitter emitter = parse_standard_emitter(cursor, text.cend());
   EXPECT_TRUE(cursor == text.cend() - 1);
