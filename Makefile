@@ -31,5 +31,11 @@ run: build
 test: build
 	$(XVFB) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+bench: build
+	@set -e; for benchmark in $(BUILD)/bench/*; do \
+	  [ -x "$$benchmark" ] || continue; \
+	  echo "== $$benchmark"; "$$benchmark"; \
+	done
+
 clean:
 	rm -rf $(BUILD)

@@ -1,7 +1,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/random_generator.h"
 #include "engine/standard_emitter.h"
@@ -51,39 +56,95 @@ packed_color color_at_age(const color_map& map, std::int32_t age, std::int32_t l
 // to the lifespan is evaluated once per step instead of once per particle.
 // The table never outgrows the particle count, so a long lifespan with few
 // particles costs no more than evaluating each particle.
-class colors_by_age {
- public:
-  colors_by_age(const color_map& map, std::int32_t lifespan, std::size_t particles)
-      : map_(map), lifespan_(lifespan) {
-    const std::size_t ages =
-        lifespan > 0 ? std::min(static_cast<std::size_t>(lifespan), particles) : 0;
-    table_.reserve(ages);
-    for (std::size_t age = 1; age <= ages; ++age) {
-      table_.push_back(color_at_age(map, static_cast<std::int32_t>(age), lifespan));
-    }
+std::vector<packed_color> colors_by_age(const color_map& map, std::int32_t lifespan,
+                                        std::size_t particles) {
+  const std::size_t ages =
+      lifespan > 0 ? std::min(static_cast<std::size_t>(lifespan), particles) : 0;
+  std::vector<packed_color> colors;
+  colors.reserve(ages);
+  for (std::size_t age = 1; age <= ages; ++age) {
+    colors.push_back(color_at_age(map, static_cast<std::int32_t>(age), lifespan));
   }
+  return colors;
+}
 
-  packed_color operator()(std::int32_t age) const {
-    const std::size_t index = static_cast<std::size_t>(age) - 1;
-    if (index < table_.size()) return table_[index];
-    return color_at_age(map_, age, lifespan_);
-  }
+// Kept out of line: the hot loop needs its registers more than this call.
+[[gnu::noinline]] packed_color color_beyond_table(const color_map& map, std::int32_t age,
+                                                   std::int32_t lifespan) {
+  return color_at_age(map, age, lifespan);
+}
 
- private:
-  const color_map& map_;
-  std::int32_t lifespan_;
-  std::vector<packed_color> table_;
-};
+// The update moves whole groups of neighbouring fields at once instead of
+// one field at a time: pairs of edges in double precision, position and
+// velocity as four lanes each.
+typedef float lanes4 __attribute__((vector_size(16)));
+typedef float lanes2 __attribute__((vector_size(8)));
+typedef double wide2 __attribute__((vector_size(16)));
 
-// Each half-extent h grows to h + 0.0045 h for a centred quad: the 0.5 applies
-// to the far edge alone, not to the difference.
-void grow(::sprite& quad) {
-  const double d = (quad.top - 0.5 * quad.bottom) * growth;
-  quad.top = static_cast<float>(quad.top + d);
-  quad.bottom = static_cast<float>(quad.bottom - d);
-  const double e = (quad.right - 0.5 * quad.left) * growth;
-  quad.left = static_cast<float>(quad.left - e);
-  quad.right = static_cast<float>(quad.right + e);
+static_assert(offsetof(::sprite, top) == offsetof(::sprite, left) + 4 &&
+                  offsetof(::sprite, right) == offsetof(::sprite, top) + 4 &&
+                  offsetof(::sprite, bottom) == offsetof(::sprite, right) + 4,
+              "the edges follow each other: left, top, right, bottom");
+static_assert(offsetof(particle, velocity) == offsetof(particle, position) + 12 &&
+                  offsetof(particle, age) == offsetof(particle, velocity) + 12 &&
+                  offsetof(particle, color) == offsetof(particle, age) + 4,
+              "position, velocity, age and colour follow each other");
+
+// Two neighbouring floats as doubles. Spelled out for SSE2, where the generic
+// conversion would widen them one at a time.
+wide2 widen_pair(const float* pair) {
+#if defined(__SSE2__)
+  return reinterpret_cast<wide2>(
+      _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair)))));
+#else
+  lanes2 floats;
+  std::memcpy(&floats, pair, sizeof floats);
+  return __builtin_convertvector(floats, wide2);
+#endif
+}
+
+template <typename lanes>
+lanes load(const void* from) {
+  lanes value;
+  std::memcpy(&value, from, sizeof value);
+  return value;
+}
+
+template <typename lanes>
+void store(void* to, lanes value) {
+  std::memcpy(to, &value, sizeof value);
+}
+
+// Moves, accelerates and grows `in` into `out`, which may be the same slot or
+// an earlier one: everything is read before anything is written. `force` is
+// (fx, fy, -0, any). Age and colour are the caller's.
+void advance(const particle* in, particle* out, lanes4 force) {
+  const std::uint32_t texture = in->sprite.texture_id;
+  const float depth = in->sprite.depth;
+  // Each half-extent h grows to h + 0.0045 h for a centred quad: the 0.5
+  // applies to the far edge alone, not to the difference. Worked in double
+  // on the pairs (left, top) and (right, bottom).
+  const wide2 left_top = widen_pair(&in->sprite.left);
+  const wide2 right_bottom = widen_pair(&in->sprite.right);
+  // (right - 0.5 left, top - 0.5 bottom) * 0.003, that is (e, d).
+  const wide2 near_far = __builtin_shufflevector(right_bottom, left_top, 0, 3);
+  const wide2 far_near = __builtin_shufflevector(left_top, right_bottom, 0, 3);
+  const wide2 change = (near_far - 0.5 * far_near) * growth;
+  // Negating by multiplication keeps the bits that subtraction gives.
+  const wide2 grown_left_top = left_top + change * wide2{-1, 1};
+  const wide2 grown_right_bottom = right_bottom + change * wide2{1, -1};
+
+  // (x, y, z, vx) + (vx, vy, vz, age): the last lane is overwritten below.
+  const lanes4 position = load<lanes4>(&in->position);
+  const lanes4 velocity = load<lanes4>(&in->velocity);
+
+  out->sprite.texture_id = texture;
+  store(&out->sprite.left, __builtin_shufflevector(__builtin_convertvector(grown_left_top, lanes2),
+                                                   __builtin_convertvector(grown_right_bottom, lanes2),
+                                                   0, 1, 2, 3));
+  out->sprite.depth = depth;
+  store(&out->position, position + velocity);
+  store(&out->velocity, velocity + force);
 }
 
 }  // namespace
@@ -97,25 +158,32 @@ void standard_emitter::step() {
 
   // One pass updates every particle once and closes the gaps the dead leave,
   // so the survivors keep their order and the storage is reused.
-  const colors_by_age colors(color_fun, lifespan, particles.size());
-  particle* const first = particles.data();
-  const std::size_t count = particles.size();
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    particle p = first[i];
+  const std::int32_t life = lifespan;
+  const std::vector<packed_color> colors = colors_by_age(color_fun, life, particles.size());
+  const packed_color* const color_of_age = colors.data();
+  const std::size_t table_ages = colors.size();
+  particle* const begin = particles.data();
+  particle* const end = begin + particles.size();
+  // Adding -0 leaves every z, -0 included, as it is.
+  const lanes4 force{fx, fy, -0.0f, 0};
+  particle* kept = begin;
+  for (const particle* in = begin; in != end; ++in) {
     // Its age would exceed the lifespan: it dies in this step and is never
     // drawn again, so nothing of it needs updating. Testing before the
     // increment also keeps the age from overflowing.
-    if (p.age >= lifespan) continue;
-    ++p.age;
-    p.position.x += p.velocity.x;
-    p.position.y += p.velocity.y;
-    p.position.z += p.velocity.z;
-    p.velocity.x += fx;
-    p.velocity.y += fy;
-    grow(p.sprite);
-    p.color = colors(p.age);
-    first[kept++] = p;
+    if (in->age >= life) continue;
+    const std::int32_t age = in->age + 1;
+    advance(in, kept, force);
+    const std::size_t age_index = static_cast<std::size_t>(age) - 1;
+    const packed_color color = age_index < table_ages ? color_of_age[age_index]
+                                                      : color_beyond_table(color_fun, age, life);
+    // Age and colour in one store; it also covers the velocity row's spare lane.
+    struct {
+      std::int32_t age;
+      packed_color color;
+    } const age_color{age, color};
+    std::memcpy(&kept->age, &age_color, sizeof age_color);
+    ++kept;
   }
-  particles.resize(kept);
+  particles.resize(static_cast<std::size_t>(kept - begin));
 }

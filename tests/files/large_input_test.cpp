@@ -10,7 +10,7 @@
 namespace {
 
 // Texts of a megabyte or more that a backtracking search would take hours over
-// or give up on. Their speed is measured by tools/spe_reader_benchmark; here
+// or give up on. Their speed is measured by tools/bench/spe_reader_benchmark; here
 // they must give the same results as their short forms.
 
 struct large_case {
