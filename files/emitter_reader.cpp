@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/default_emitter.h"
 #include "engine/image_open_failed.h"
@@ -61,7 +62,7 @@ standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
   key_position key;
   while (find_key(at, block_limit, key)) {
     at = key.colon + 1;
-    const std::string name(key.begin, key.colon);
+    const std::string_view name(&*key.begin, static_cast<std::size_t>(key.colon - key.begin));
     if (name == "dir") {
       read_float(emitter.dir, at, block_limit, &memo);
     } else if (name == "g") {
