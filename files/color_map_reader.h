@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/color_map.h"
+#include "files/text_search.h"
+
+// Reads the first "<color_map>" block in [cursor, limit): every complete group
+// of five numbers (key, r, g, b, a) up to the closing tag "<\color_map>" is a
+// point; the "::", brackets and commas of the written form are not needed.
+// Without the closing tag no point is read and the map is the single white
+// point a map gets from no points. The cursor ends at the end of the block.
+// Without an opening tag before the limit the result is empty and the cursor
+// stays, so that the caller can keep the map it has.
+std::optional<color_map> parse_color_map(text_cursor& cursor, text_cursor limit,
+                                         search_memo* memo = nullptr);

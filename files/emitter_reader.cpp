@@ -1,0 +1,108 @@
+#include "files/emitter_reader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/default_emitter.h"
+#include "engine/image_open_failed.h"
+#include "files/color_map_reader.h"
+#include "files/key_search.h"
+#include "files/value_readers.h"
+
+namespace {
+
+// An emitter file is a few hundred bytes; this only keeps a wrongly chosen
+// huge file from exhausting memory.
+constexpr std::streamsize max_file_size = 16 * 1024 * 1024;
+
+const text_pattern& opening_tag() {
+  static const text_pattern pattern(R"(<standard_emitter>)", "<");
+  return pattern;
+}
+
+const text_pattern& closing_tag() {
+  static const text_pattern pattern(R"(<\\standard_emitter>)", "<");
+  return pattern;
+}
+
+void note_failed_texture(std::vector<std::string>* failed_textures, const std::string& file) {
+  if (!failed_textures) return;
+  if (std::find(failed_textures->begin(), failed_textures->end(), file) == failed_textures->end())
+    failed_textures->push_back(file);
+}
+
+standard_emitter default_emitter(std::vector<std::string>* failed_textures) {
+  try {
+    return make_default_emitter();
+  } catch (const oxel::oxel_error::image_open_failed& failure) {
+    note_failed_texture(failed_textures, failure);
+    return make_untextured_default_emitter();
+  }
+}
+
+}  // namespace
+
+standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
+                                        std::vector<std::string>* failed_textures) {
+  standard_emitter emitter = default_emitter(failed_textures);
+  text_match opening;
+  if (!search_text(cursor, end, opening_tag(), opening)) return emitter;
+  text_cursor at = opening[0].second;
+  text_cursor block_limit = at;
+  text_match closing;
+  if (search_text(at, end, closing_tag(), closing)) block_limit = closing[0].second;
+
+  search_memo memo;
+  // Only the last texture named counts, so only that one is loaded: a file
+  // naming many textures neither loads nor reports each of them.
+  std::optional<std::string> texture_file;
+  key_position key;
+  while (find_key(at, block_limit, key)) {
+    at = key.colon + 1;
+    const std::string_view name(&*key.begin, static_cast<std::size_t>(key.colon - key.begin));
+    if (name == "dir") {
+      read_float(emitter.dir, at, block_limit, &memo);
+    } else if (name == "g") {
+      read_float(emitter.g, at, block_limit, &memo);
+    } else if (name == "speed") {
+      read_float(emitter.speed, at, block_limit, &memo);
+    } else if (name == "emit_rate") {
+      read_int(emitter.emit_rate, at, block_limit, &memo);
+    } else if (name == "texture_file") {
+      // A key without a quoted name names the empty file, which fails to load.
+      std::string file;
+      read_quoted_string(file, at, block_limit, &memo);
+      texture_file = std::move(file);
+    } else if (name == "color_fun") {
+      if (auto map = parse_color_map(at, block_limit, &memo)) emitter.color_fun = std::move(*map);
+    }
+  }
+  if (texture_file) {
+    try {
+      emitter.set_texture(*texture_file);
+    } catch (const oxel::oxel_error::image_open_failed& failure) {
+      note_failed_texture(failed_textures, failure);
+    }
+  }
+  cursor = block_limit;
+  return emitter;
+}
+
+standard_emitter read_standard_emitter(const std::string& path,
+                                       std::vector<std::string>* failed_textures) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot open emitter file \"" + path + "\"");
+  std::string text;
+  char buffer[64 * 1024];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (static_cast<std::streamsize>(text.size()) > max_file_size)
+      throw std::runtime_error("emitter file \"" + path + "\" is too large (over 16 MiB)");
+  }
+  if (in.bad()) throw std::runtime_error("cannot read emitter file \"" + path + "\"");
+  text_cursor cursor = text.cbegin();
+  return parse_standard_emitter(cursor, text.cend(), failed_textures);
+}

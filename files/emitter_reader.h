@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/standard_emitter.h"
+#include "files/text_search.h"
+
+// Reads the first "<standard_emitter>" block in [cursor, end) into a default
+// emitter: every "key:" of the block up to its closing tag "<\standard_emitter>"
+// is looked up, and its value is the first value of its kind after it. What is
+// missing, damaged or unknown keeps its default, so any text gives a usable
+// emitter; without the opening tag (empty, binary or foreign text) that is the
+// default emitter and the cursor stays. Otherwise the cursor ends just after
+// the block (just after the opening tag when the closing tag is missing).
+//
+// A texture that cannot be loaded leaves the emitter drawing with the texture
+// it had; its name is appended once to `failed_textures` when one is given.
+standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
+                                        std::vector<std::string>* failed_textures = nullptr);
+
+// Reads a whole emitter file and parses it as above. Throws std::runtime_error
+// naming the file when it cannot be opened or read; a file that reads but is
+// damaged is not an error.
+standard_emitter read_standard_emitter(const std::string& path,
+                                       std::vector<std::string>* failed_textures = nullptr);

@@ -1,0 +1,226 @@
+#include "files/emitter_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "files/color_map_reader.h"
+#include "tests/dialogs/comma_locale.h"
+#include "tests/engine/counting_texture_loader.h"
+#include "tests/files/emitter_texts.h"
+#include "tests/files/emitter_values.h"
+
+namespace {
+
+class EmitterReaderTest : public ::testing::Test {
+ protected:
+  standard_emitter parse(const std::string& text) {
+    text_cursor cursor = text.cbegin();
+    return parse_standard_emitter(cursor, text.cend(), &failed);
+  }
+
+  installed_texture_loader textures;
+  std::vector<std::string> failed;
+};
+
+struct damaged_case {
+  const char* name;
+  std::string text;
+  std::function<void(emitter_values&)> change;
+};
+
+TEST_F(EmitterReaderTest, DamagedTextsLoadWhatTheyCanWithDefaultsForTheRest) {
+  const std::string written_default_map =
+      "color_fun:\n\n<color_map>\n0 :: ( 255 , 255 , 255 , 100 )\n"
+      "0.3 :: ( 255 , 0 , 255 , 140 )\n1 :: ( 0 , 0 , 255 , 10 )\n<\\color_map>\n";
+  const damaged_case cases[] = {
+      {"missing closing tag", "<standard_emitter>\ndir: 1\ng: 0.2\n", [](emitter_values&) {}},
+      {"forward-slash tags",
+       "<standard_emitter>\ndir: 1\ng: 0.2\n</standard_emitter>\n", [](emitter_values&) {}},
+      {"space before the colon", block("dir : 1"), [](emitter_values&) {}},
+      {"key with a capital", block("Dir: 1"), [](emitter_values&) {}},
+      {"key without a value takes the next number", block("dir:\ng: 0.2"),
+       [](emitter_values& v) { v.dir = 0.2f; }},
+      {"fraction in a whole number", block("emit_rate: 2.5\nspeed: 0.7"),
+       [](emitter_values& v) {
+         v.emit_rate = 2;
+         v.speed = 0.7f;
+       }},
+      {"keys in any order on one line", block("speed: 0.7 emit_rate: 5 g: 0.2 dir: 1"),
+       [](emitter_values& v) {
+         v.speed = 0.7f;
+         v.emit_rate = 5;
+         v.g = 0.2f;
+         v.dir = 1;
+       }},
+      {"keys without any space", block("dir:1g:2"),
+       [](emitter_values& v) {
+         v.dir = 1;
+         v.g = 2;
+       }},
+      {"a run with two colons", block("x:dir: 1"), [](emitter_values& v) { v.dir = 1; }},
+      {"key given twice", block("g: 0.1\ng: 0.2"), [](emitter_values& v) { v.g = 0.2f; }},
+      {"fraction-only negative number", block("g: -.5"), [](emitter_values& v) { v.g = -0.5f; }},
+      {"exponent form", block("g: 5e-05\nspeed: 1e+07"),
+       [](emitter_values& v) {
+         v.g = 5e-05f;
+         v.speed = 1e+07f;
+       }},
+      {"descending colour keys",
+       block("color_fun: <color_map> 1 0 0 255 10 0.3 255 0 255 140 0 255 255 255 100 "
+             "<\\color_map>"),
+       [](emitter_values&) {}},
+      {"colour numbers not a multiple of five",
+       block("color_fun: <color_map> 0.5 1 2 3 4 0.7 5 6 <\\color_map>"),
+       [](emitter_values& v) { v.points = {{0, {1, 2, 3, 4}}}; }},
+      {"colour map without its closing tag",
+       block("color_fun:\n<color_map>\n0.5 :: ( 1 , 2 , 3 , 4 )\n</color_map>\ng: 0.2"),
+       // The point line is then ordinary text: its "::" is an unknown key.
+       [](emitter_values& v) {
+         v.points = {{0, {255, 255, 255, 255}}};
+         v.g = 0.2f;
+       }},
+      {"colour key without a map before the block's end",
+       block("color_fun: 7") + "<color_map> 0 1 2 3 4 <\\color_map>", [](emitter_values&) {}},
+      {"second colour key without a map keeps the first map",
+       block("color_fun: <color_map> 0 1 2 3 4 <\\color_map>\ncolor_fun: none"),
+       [](emitter_values& v) { v.points = {{0, {1, 2, 3, 4}}}; }},
+      {"texture name with a quote", block("texture_file: \"a\"b.rgb\""),
+       [](emitter_values& v) { v.texture_file = "a"; }},
+      {"texture name with a colon and spaces", block("texture_file: \"my dir\\t: 1.rgb\" g: 0.2"),
+       [](emitter_values& v) {
+         v.texture_file = "my dir\\t: 1.rgb";
+         v.g = 0.2f;
+       }},
+      {"text outside the block and a second block",
+       "dir: 9 " + block("g: 0.2") + " speed: 9 " + block("emit_rate: 9"),
+       [](emitter_values& v) { v.g = 0.2f; }},
+      {"the written default map with CRLF line ends",
+       with_crlf(block("dir: 1\n" + written_default_map)),
+       [](emitter_values& v) { v.dir = 1; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    emitter_values expected;
+    c.change(expected);
+    expect_values(parse(c.text), expected);
+  }
+  EXPECT_TRUE(failed.empty());
+}
+
+TEST_F(EmitterReaderTest, TextWithoutTheOpeningTagGivesTheDefaultEmitter) {
+  std::mt19937 random(7);
+  std::string binary(4096, '\0');
+  for (char& c : binary) c = static_cast<char>(random());
+  const std::string texts[] = {"", "dir: 1\ng: 0.2\n", "<standard_emitter", binary,
+                               "<\\standard_emitter> dir: 1 <\\standard_emitter>"};
+  for (const auto& text : texts) {
+    SCOPED_TRACE("text of " + std::to_string(text.size()) + " bytes");
+    text_cursor cursor = text.cbegin();
+    const standard_emitter emitter = parse_standard_emitter(cursor, text.cend());
+    expect_values(emitter, emitter_values{});
+    EXPECT_EQ(emitter.texture_id, texture_cache::instance().lookup(default_texture_file));
+    EXPECT_TRUE(cursor == text.cbegin());
+  }
+}
+
+TEST_F(EmitterReaderTest, CursorEndsAfterTheBlockOrAfterAnUnclosedOpeningTag) {
+  const std::string closed = "x " + block("g: 0.2") + "rest";
+  text_cursor cursor = closed.cbegin();
+  parse_standard_emitter(cursor, closed.cend());
+  EXPECT_EQ(std::string(cursor, closed.cend()), "\nrest");
+
+  const std::string unclosed = "x <standard_emitter> g: 0.2";
+  cursor = unclosed.cbegin();
+  parse_standard_emitter(cursor, unclosed.cend());
+  EXPECT_EQ(std::string(cursor, unclosed.cend()), " g: 0.2");
+}
+
+TEST_F(EmitterReaderTest, ColorMapWithoutOpeningTagLeavesCursorAndReportsNothing) {
+  const std::string text = "0 1 2 3 4 <\\color_map>";
+  text_cursor cursor = text.cbegin();
+  EXPECT_FALSE(parse_color_map(cursor, text.cend()).has_value());
+  EXPECT_TRUE(cursor == text.cbegin());
+
+  // A tag past the limit does not count.
+  const std::string later = "<color_map> 0 1 2 3 4 <\\color_map>";
+  cursor = later.cbegin();
+  EXPECT_FALSE(parse_color_map(cursor, later.cbegin() + 5).has_value());
+}
+
+TEST_F(EmitterReaderTest, TextureThatFailsToLoadLeavesTheRestAndAWorkingTexture) {
+  const std::uint32_t default_id = texture_cache::instance().lookup(default_texture_file);
+  textures.loader.missing = {"particle_images\\gone.rgb"};
+  const standard_emitter emitter =
+      parse(block("texture_file: \"particle_images\\gone.rgb\"\ng: 0.2\nemit_rate: 7"));
+
+  emitter_values expected;
+  expected.g = 0.2f;
+  expected.emit_rate = 7;
+  // The name stays as the file gave it, so a later export keeps it.
+  expected.texture_file = "particle_images\\gone.rgb";
+  expect_values(emitter, expected);
+  EXPECT_EQ(emitter.texture_id, default_id);
+  EXPECT_EQ(failed, std::vector<std::string>{"particle_images\\gone.rgb"});
+}
+
+TEST_F(EmitterReaderTest, MissingDefaultTextureFallsBackToUntexturedAndIsReported) {
+  textures.loader.missing = {default_texture_file, ""};
+  // Named twice (default and file) but reported once; the quoteless key names "".
+  standard_emitter emitter = parse(block("g: 0.2 texture_file: \"particle_images\\particle8.rgb\""));
+  EXPECT_EQ(emitter.texture_id, 0u);
+  EXPECT_FLOAT_EQ(emitter.g, 0.2f);
+  EXPECT_EQ(failed, std::vector<std::string>{default_texture_file});
+
+  failed.clear();
+  emitter = parse(block("texture_file: none"));
+  EXPECT_EQ(emitter.texture_file, "");
+  EXPECT_EQ(emitter.texture_id, 0u);
+  EXPECT_EQ(failed, (std::vector<std::string>{default_texture_file, ""}));
+}
+
+TEST_F(EmitterReaderTest, OnlyTheLastTextureNamedIsLoaded) {
+  const standard_emitter emitter =
+      parse(block("texture_file: \"one.rgb\" texture_file: \"two.rgb\" texture_file: \"three.rgb\""));
+  EXPECT_EQ(emitter.texture_file, "three.rgb");
+  EXPECT_EQ(emitter.texture_id, texture_cache::instance().lookup("three.rgb"));
+  EXPECT_EQ(textures.loader.loads_of("one.rgb"), 0);
+  EXPECT_EQ(textures.loader.loads_of("two.rgb"), 0);
+  EXPECT_EQ(textures.loader.loads_of("three.rgb"), 1);
+}
+
+TEST_F(EmitterReaderTest, UnreadableFileIsAnErrorNamingIt) {
+  const std::string missing = ::testing::TempDir() + "no_such_dir/none.spe";
+  try {
+    read_standard_emitter(missing);
+    FAIL() << "no error for a missing file";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find(missing), std::string::npos) << error.what();
+  }
+  // A folder opens on this platform but cannot be read.
+  EXPECT_THROW(read_standard_emitter(::testing::TempDir()), std::runtime_error);
+}
+
+TEST_F(EmitterReaderTest, FileIsReadWholeWithFullStopsUnderACommaLocale) {
+  const std::string path = ::testing::TempDir() + "emitter_reader_test.spe";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << block("dir: 1.25\r\ng: 0.75\r\ncolor_fun: <color_map> 0 0.5 1.5 2.5 3.5 <\\color_map>");
+  }
+  global_comma_locale comma;
+  const standard_emitter emitter = read_standard_emitter(path, &failed);
+  std::remove(path.c_str());
+
+  emitter_values expected;
+  expected.dir = 1.25f;
+  expected.g = 0.75f;
+  expected.points = {{0, {0.5f, 1.5f, 2.5f, 3.5f}}};
+  expect_values(emitter, expected);
+}
+
+}  // namespace

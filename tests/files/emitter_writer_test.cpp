@@ -1,0 +1,77 @@
+#include "files/emitter_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <iomanip>
+#include <sstream>
+
+#include "engine/default_emitter.h"
+#include "tests/dialogs/comma_locale.h"
+
+namespace {
+
+const char default_file[] =
+    "<standard_emitter>\n"
+    "\n"
+    "dir: 3.14159\n"
+    "g: 0.05\n"
+    "emit_rate: 2\n"
+    "speed: 0.5\n"
+    "texture_file: \"particle_images\\particle8.rgb\"\n"
+    "color_fun:\n"
+    "\n"
+    "<color_map>\n"
+    "0 :: ( 255 , 255 , 255 , 100 )\n"
+    "0.3 :: ( 255 , 0 , 255 , 140 )\n"
+    "1 :: ( 0 , 0 , 255 , 10 )\n"
+    "<\\color_map>\n"
+    "\n"
+    "<\\standard_emitter>\n"
+    "\n";
+
+std::string written(const standard_emitter& emitter, std::ostringstream out = {}) {
+  write_standard_emitter(out, emitter);
+  return out.str();
+}
+
+TEST(EmitterWriterTest, DefaultEmitterGivesTheSeventeenLineFile) {
+  const std::string text = written(make_untextured_default_emitter());
+  EXPECT_EQ(text, default_file);
+  EXPECT_EQ(text.size(), 258u);
+}
+
+TEST(EmitterWriterTest, SmallAndLargeNumbersTakeExponentFormWithSixDigits) {
+  standard_emitter emitter = make_untextured_default_emitter();
+  emitter.dir = -1.23456789f;
+  emitter.g = 0.00005f;
+  emitter.speed = 1e7f;
+  emitter.emit_rate = -3;
+  emitter.color_fun = color_map(std::vector<color_point>{{0, {0.0001f, 999999, 1000000, -0.25f}}});
+  const std::string text = written(emitter);
+  EXPECT_NE(text.find("\ndir: -1.23457\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\ng: 5e-05\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nspeed: 1e+07\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nemit_rate: -3\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n0 :: ( 0.0001 , 999999 , 1e+06 , -0.25 )\n"), std::string::npos) << text;
+}
+
+TEST(EmitterWriterTest, StreamSettingsNeitherLeakInNorOut) {
+  global_comma_locale comma;
+  std::ostringstream out;  // takes the comma locale
+  out << std::fixed << std::setprecision(2) << std::showpos << std::showpoint;
+  write_standard_emitter(out, make_untextured_default_emitter());
+  EXPECT_EQ(out.str(), default_file);
+
+  // The caller's own formatting is back once the emitter is written.
+  out.str("");
+  out << 0.5;
+  EXPECT_EQ(out.str(), "+0,50");
+}
+
+TEST(EmitterWriterTest, ColorMapReturnsTheStreamForChaining) {
+  std::ostringstream out;
+  write_color_map(out, color_map(std::vector<color_point>{})) << "after";
+  EXPECT_EQ(out.str(), "<color_map>\n0 :: ( 255 , 255 , 255 , 255 )\n<\\color_map>\nafter");
+}
+
+}  // namespace
