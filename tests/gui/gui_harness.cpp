@@ -87,22 +87,24 @@ void send_button(wxButton* button) {
   button->ProcessWindowEvent(event);
 }
 
-void send_choice(wxChoice* choice, int index) {
-  choice->SetSelection(index);
-  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-  event.SetEventObject(choice);
+namespace {
+
+// SetSelection from code fires no event: build the one a user's pick sends.
+void send_selection(wxControlWithItems* control, wxEventType type, int index) {
+  control->SetSelection(index);
+  wxCommandEvent event(type, control->GetId());
+  event.SetEventObject(control);
   event.SetInt(index);
-  event.SetString(choice->GetString(index));
-  choice->ProcessWindowEvent(event);
+  event.SetString(control->GetString(index));
+  control->ProcessWindowEvent(event);
 }
 
+}  // namespace
+
+void send_choice(wxChoice* choice, int index) { send_selection(choice, wxEVT_CHOICE, index); }
+
 void send_list_selection(wxListBox* list, int index) {
-  list->SetSelection(index);
-  wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
-  event.SetEventObject(list);
-  event.SetInt(index);
-  event.SetString(list->GetString(index));
-  list->ProcessWindowEvent(event);
+  send_selection(list, wxEVT_LISTBOX, index);
 }
 
 rgb_frame render_and_read_back(TestGLCanvas* canvas) {
