@@ -36,7 +36,8 @@ TweakParamsDialog::TweakParamsDialog(wxWindow* parent, standard_emitter* emitter
                wxDEFAULT_DIALOG_STYLE, wxDialogNameStr),
       emitter(emitter) {
   lifespan_ctrl = add_row("lifespan:", id_lifespan, 0, whole_number_text(emitter->lifespan));
-  direction_ctrl = add_row("direction:", id_direction, 20, two_decimals_text(degrees(emitter->dir)));
+  direction_ctrl =
+      add_row("direction:", id_direction, 20, two_decimals_text(degrees(emitter->dir)));
   emit_rate_ctrl = add_row("emit rate:", id_emit_rate, 40, whole_number_text(emitter->emit_rate));
   speed_ctrl = add_row("speed:", id_speed, 60, two_decimals_text(emitter->speed));
   force_ctrl = add_row("force:", id_force, 80, two_decimals_text(emitter->g));
