@@ -1,8 +1,5 @@
 #include "dialogs/color_map_dialog.h"
 
-#include <locale>
-#include <sstream>
-
 #include <wx/button.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -132,8 +129,7 @@ ColorMapDialog::point_fields ColorMapDialog::add_point_row(const char* title, in
 }
 
 std::string ColorMapDialog::float_to_text(float value) {
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
+  std::ostringstream out = classic_text_stream();
   out << value;
   return out.str();
 }

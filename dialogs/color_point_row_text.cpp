@@ -1,8 +1,6 @@
 #include "dialogs/color_point_row_text.h"
 
 #include <iomanip>
-#include <locale>
-#include <sstream>
 
 #include "dialogs/field_text.h"
 
@@ -10,8 +8,7 @@ namespace {
 
 // "%03d": zero-padded to three characters, the sign counting as one (-05).
 std::string padded_component(float component) {
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
+  std::ostringstream out = classic_text_stream();
   out << std::internal << std::setfill('0') << std::setw(3) << truncated_to_int(component);
   return out.str();
 }

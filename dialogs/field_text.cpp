@@ -4,7 +4,6 @@
 #include <iomanip>
 #include <limits>
 #include <locale>
-#include <sstream>
 
 #include <wx/textctrl.h>
 
@@ -12,24 +11,24 @@
 
 namespace {
 
-std::ostringstream classic_stream() {
+std::string typed_text(const wxTextCtrl& field) { return field.GetValue().utf8_string(); }
+
+}  // namespace
+
+std::ostringstream classic_text_stream() {
   std::ostringstream out;
   out.imbue(std::locale::classic());
   return out;
 }
 
-std::string typed_text(const wxTextCtrl& field) { return field.GetValue().utf8_string(); }
-
-}  // namespace
-
 std::string two_decimals_text(double value) {
-  std::ostringstream out = classic_stream();
+  std::ostringstream out = classic_text_stream();
   out << std::fixed << std::setprecision(2) << value;
   return out.str();
 }
 
 std::string whole_number_text(int value) {
-  std::ostringstream out = classic_stream();
+  std::ostringstream out = classic_text_stream();
   out << value;
   return out.str();
 }

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <optional>
+#include <sstream>
 #include <string>
 
 class wxTextCtrl;
 
 // How the editing dialogs show numbers in their fields, and how a field is
 // committed. Texts always use full stops, whatever the user's locale.
+
+// An output stream in the classic locale, for every number a field or row
+// shows: a user locale must not turn 0.50 into 0,50.
+std::ostringstream classic_text_stream();
 
 // "%.2f" of the value.
 std::string two_decimals_text(double value);

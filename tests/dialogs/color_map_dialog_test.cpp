@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -10,10 +9,8 @@
 #include "app/my_frame.h"
 #include "dialogs/color_map_dialog.h"
 #include "dialogs/color_point_row_text.h"
-#include "engine/standard_emitter.h"
-#include "render/test_gl_canvas.h"
 #include "tests/dialogs/comma_locale.h"
-#include "tests/gui/gui_harness.h"
+#include "tests/dialogs/live_emitter_test.h"
 
 namespace {
 
@@ -32,20 +29,17 @@ enum control_id : int {
   id_change = 523,
 };
 
-class ColorMapDialogTest : public testing::Test {
+class ColorMapDialogTest : public live_emitter_test {
  protected:
   void SetUp() override {
-    TestGLCanvas* canvas = gui::shown_canvas();
-    ASSERT_NE(canvas, nullptr);
-    emitter = canvas->emitter.get();
-    ASSERT_NE(emitter, nullptr);
+    live_emitter_test::SetUp();
+    if (HasFatalFailure()) return;
     dialog = open_dialog();
     ASSERT_NE(dialog, nullptr);
   }
 
-  ColorMapDialog* open_dialog() {
-    gui::send_menu(gui::main_frame(), id_change_color_map);
-    return gui::newest_window_of_type<ColorMapDialog>();
+  static ColorMapDialog* open_dialog() {
+    return open_from_menu<ColorMapDialog>(id_change_color_map);
   }
 
   rows shown_rows(ColorMapDialog* d = nullptr) const {
@@ -73,7 +67,7 @@ class ColorMapDialogTest : public testing::Test {
   static field_texts texts(const ColorMapDialog::point_fields& row) {
     field_texts shown;
     const auto fields = fields_of(row);
-    for (int i = 0; i < 5; ++i) shown[i] = fields[i]->GetValue().utf8_string();
+    for (int i = 0; i < 5; ++i) shown[i] = text(fields[i]);
     return shown;
   }
 
@@ -97,7 +91,6 @@ class ColorMapDialogTest : public testing::Test {
     press(id_add);
   }
 
-  standard_emitter* emitter = nullptr;
   ColorMapDialog* dialog = nullptr;
 };
 

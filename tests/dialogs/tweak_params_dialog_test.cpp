@@ -1,35 +1,19 @@
 #include <string>
 
-#include <gtest/gtest.h>
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 #include "app/my_frame.h"
 #include "dialogs/tweak_params_dialog.h"
-#include "engine/standard_emitter.h"
-#include "render/test_gl_canvas.h"
 #include "tests/dialogs/comma_locale.h"
-#include "tests/gui/gui_harness.h"
+#include "tests/dialogs/live_emitter_test.h"
 
 namespace {
 
-class TweakParamsDialogTest : public testing::Test {
+class TweakParamsDialogTest : public live_emitter_test {
  protected:
-  void SetUp() override {
-    TestGLCanvas* canvas = gui::shown_canvas();
-    ASSERT_NE(canvas, nullptr);
-    emitter = canvas->emitter.get();
-    ASSERT_NE(emitter, nullptr);
+  static TweakParamsDialog* open_dialog() {
+    return open_from_menu<TweakParamsDialog>(id_change_parameters);
   }
-
-  TweakParamsDialog* open_dialog() {
-    gui::send_menu(gui::main_frame(), id_change_parameters);
-    return gui::newest_window_of_type<TweakParamsDialog>();
-  }
-
-  static std::string text(wxTextCtrl* field) { return field->GetValue().utf8_string(); }
-
-  standard_emitter* emitter = nullptr;
 };
 
 // Everything a field edits, to see that a rejected commit changes nothing.
