@@ -1,10 +1,15 @@
 #include "app/my_frame.h"
 
+#include "dialogs/color_map_dialog.h"
 #include "dialogs/persp_matrix_dialog.h"
+#include "dialogs/tweak_params_dialog.h"
+#include "render/test_gl_canvas.h"
 
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_quit, MyFrame::OnQuit)
   EVT_MENU(id_change_persp_matrix, MyFrame::OnChangePerspMatrix)
+  EVT_MENU(id_change_parameters, MyFrame::OnChangeParameters)
+  EVT_MENU(id_change_color_map, MyFrame::OnChangeColorMap)
 wxEND_EVENT_TABLE()
 
 MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -17,3 +22,9 @@ void MyFrame::OnQuit(wxCommandEvent&) {
 }
 
 void MyFrame::OnChangePerspMatrix(wxCommandEvent&) { new PerspMatrixDialog(this, canvas); }
+
+void MyFrame::OnChangeParameters(wxCommandEvent&) {
+  new TweakParamsDialog(this, canvas->emitter.get());
+}
+
+void MyFrame::OnChangeColorMap(wxCommandEvent&) { new ColorMapDialog(this, canvas->emitter.get()); }

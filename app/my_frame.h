@@ -28,6 +28,8 @@ class MyFrame : public wxFrame {
  private:
   void OnQuit(wxCommandEvent& event);
   void OnChangePerspMatrix(wxCommandEvent& event);
+  void OnChangeParameters(wxCommandEvent& event);
+  void OnChangeColorMap(wxCommandEvent& event);
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+
+#include "engine/color_point.h"
+
+class color_map;
+struct standard_emitter;
+
+// A modeless editor for the live emitter's colour map: a list of its points,
+// one row to type a new point and one to edit the selected point. Every add,
+// change and delete replaces the emitter's map at once with the dialog's own
+// list, so the running simulation uses it from its next step. Each menu
+// choice opens a new one; nothing keeps it.
+class ColorMapDialog : public wxDialog {
+ public:
+  // A field editing a float.
+  class FloatCtrl : public wxTextCtrl {
+   public:
+    FloatCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, float* value);
+
+    // Stores the typed number, or shows the value in force again ("%.2f").
+    void update_value();
+
+    float* value;
+  };
+
+  // A field editing a float that holds a whole number (a colour component).
+  class Int_to_FloatCtrl : public wxTextCtrl {
+   public:
+    Int_to_FloatCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, float* value);
+
+    // Stores the typed whole number, or shows the value in force again,
+    // truncated toward zero ("%d").
+    void update_value();
+
+    float* value;
+  };
+
+  // The list of points: row i shows work_points[i].
+  class ColorMapBox : public wxListBox {
+   public:
+    ColorMapBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                color_map* target);
+
+    // Takes the points of the target map and shows them.
+    void reload();
+
+    // Replaces the target map with one built from work_points, then takes and
+    // shows its normalised points. Clears the selection.
+    void apply();
+
+    color_map* target;
+    std::vector<color_point> work_points;
+
+   private:
+    void show_rows();
+  };
+
+  // The five fields of one row of point values, committed in this order.
+  struct point_fields {
+    FloatCtrl* key;
+    std::array<Int_to_FloatCtrl*, 4> components;  // r, g, b, a
+
+    void update_values();
+  };
+
+  ColorMapDialog(wxWindow* parent, standard_emitter* emitter);
+
+  // The stream's default general form: 0.3 gives "0.3", 1 gives "1".
+  static std::string float_to_text(float value);
+  static std::string int_to_text(int value);
+
+  standard_emitter* emitter;
+  color_point selected_point;
+  point_fields selected_fields;
+  color_point new_point;
+  point_fields new_fields;
+  ColorMapBox* box;
+
+ private:
+  point_fields add_point_row(const char* title, int y, int first_id, color_point& point);
+
+  void OnSelectPoint(wxCommandEvent& event);
+  void OnDeletePoint(wxCommandEvent& event);
+  void OnAddPoint(wxCommandEvent& event);
+  void OnChangePoint(wxCommandEvent& event);
+  void OnNewFieldEnter(wxCommandEvent& event);
+
+  wxDECLARE_EVENT_TABLE();
+};

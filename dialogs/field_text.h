@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <sstream>
+#include <string>
+
+class wxTextCtrl;
+
+// How the editing dialogs show numbers in their fields, and how a field is
+// committed. Texts always use full stops, whatever the user's locale.
+
+// An output stream in the classic locale, for every number a field or row
+// shows: a user locale must not turn 0.50 into 0,50.
+std::ostringstream classic_text_stream();
+
+// "%.2f" of the value.
+std::string two_decimals_text(double value);
+
+// "%d" of the value.
+std::string whole_number_text(int value);
+
+// A float that holds a whole number, truncated toward zero for display. A
+// value outside int (an imported component of 1e20) saturates and NaN gives
+// 0, rather than the undefined result of a plain conversion.
+int truncated_to_int(float value);
+
+// Commit of a float field: the number typed, or nullopt after the field has
+// been rewritten to show `in_force` ("%.2f") because the text fails the
+// check, holds no number (a lone "-") or is out of range. A successful commit
+// leaves the text as typed.
+std::optional<float> commit_float_field(wxTextCtrl& field, double in_force);
+
+// The same for a whole-number field ("%d").
+std::optional<int> commit_int_field(wxTextCtrl& field, int in_force);

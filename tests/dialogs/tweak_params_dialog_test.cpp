@@ -1,0 +1,206 @@
+#include <string>
+
+#include <wx/stattext.h>
+
+#include "app/my_frame.h"
+#include "dialogs/tweak_params_dialog.h"
+#include "tests/dialogs/comma_locale.h"
+#include "tests/dialogs/live_emitter_test.h"
+
+namespace {
+
+class TweakParamsDialogTest : public live_emitter_test {
+ protected:
+  static TweakParamsDialog* open_dialog() {
+    return open_from_menu<TweakParamsDialog>(id_change_parameters);
+  }
+};
+
+// Everything a field edits, to see that a rejected commit changes nothing.
+struct parameters {
+  std::int32_t lifespan;
+  float dir;
+  std::int32_t emit_rate;
+  float speed;
+  float g;
+
+  explicit parameters(const standard_emitter& e)
+      : lifespan(e.lifespan), dir(e.dir), emit_rate(e.emit_rate), speed(e.speed), g(e.g) {}
+  bool operator==(const parameters& o) const {
+    return lifespan == o.lifespan && dir == o.dir && emit_rate == o.emit_rate &&
+           speed == o.speed && g == o.g;
+  }
+};
+
+}  // namespace
+
+TEST_F(TweakParamsDialogTest, OpensModelessOnTheLiveEmitterWithItsValues) {
+  TweakParamsDialog* dialog = open_dialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetTitle(), "Param Editor");
+  EXPECT_EQ(dialog->GetParent(), gui::main_frame());
+  EXPECT_EQ(dialog->GetSize(), wxSize(150, 130));
+  EXPECT_EQ(dialog->GetPosition(), wxPoint(0, 10));
+  EXPECT_TRUE(dialog->IsShown());
+  EXPECT_FALSE(dialog->IsModal());
+  EXPECT_EQ(dialog->emitter, emitter);
+
+  struct row {
+    int id;
+    wxTextCtrl* field;
+    const char* label;
+    int y;
+    const char* shown;
+  };
+  const row rows[] = {
+      {505, dialog->lifespan_ctrl, "lifespan:", 0, "120"},
+      {509, dialog->direction_ctrl, "direction:", 20, "180.00"},
+      {506, dialog->emit_rate_ctrl, "emit rate:", 40, "2"},
+      {507, dialog->speed_ctrl, "speed:", 60, "0.50"},
+      {508, dialog->force_ctrl, "force:", 80, "0.05"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.label);
+    ASSERT_EQ(dialog->FindWindow(r.id), r.field);
+    EXPECT_EQ(text(r.field), r.shown);
+    EXPECT_EQ(r.field->GetPosition(), wxPoint(50, r.y));
+    EXPECT_EQ(r.field->GetSize().x, 80);
+    EXPECT_TRUE(r.field->HasFlag(wxTE_PROCESS_ENTER));
+    // The label is created right after its field.
+    auto* label = dynamic_cast<wxStaticText*>(r.field->GetNextSibling());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetLabel(), r.label);
+    EXPECT_EQ(label->GetPosition(), wxPoint(5, r.y + 5));
+  }
+}
+
+TEST_F(TweakParamsDialogTest, EnterWritesOneFieldIntoTheEmitterAndKeepsTheTypedText) {
+  TweakParamsDialog* dialog = open_dialog();
+  ASSERT_NE(dialog, nullptr);
+
+  gui::send_text_enter(dialog->direction_ctrl, "90");
+  // 90 x 0.017453292519943295 in double, stored as float.
+  EXPECT_EQ(emitter->dir, 1.5707964f);
+  EXPECT_EQ(text(dialog->direction_ctrl), "90");
+
+  gui::send_text_enter(dialog->lifespan_ctrl, "-5");
+  EXPECT_EQ(emitter->lifespan, -5);
+
+  gui::send_text_enter(dialog->speed_ctrl, ".5");
+  EXPECT_EQ(emitter->speed, 0.5f);
+  EXPECT_EQ(text(dialog->speed_ctrl), ".5");
+
+  gui::send_text_enter(dialog->emit_rate_ctrl, "007");
+  EXPECT_EQ(emitter->emit_rate, 7);
+  EXPECT_EQ(text(dialog->emit_rate_ctrl), "007");
+
+  gui::send_text_enter(dialog->force_ctrl, "-0.125");
+  EXPECT_EQ(emitter->g, -0.125f);
+
+  // Typing alone changes nothing: only Enter applies a field.
+  dialog->speed_ctrl->SetValue("3");
+  EXPECT_EQ(emitter->speed, 0.5f);
+}
+
+TEST_F(TweakParamsDialogTest, RejectedTextRevertsToTheValueInForceAndChangesNothing) {
+  TweakParamsDialog* dialog = open_dialog();
+  ASSERT_NE(dialog, nullptr);
+  // Values in force that differ from the texts the dialog opened with, and
+  // more decimals than are shown: the revert shows the emitter, rounded.
+  emitter->lifespan = 77;
+  emitter->dir = 0.5f;  // 28.6478898... degrees
+  emitter->emit_rate = 9;
+  emitter->speed = 1.236f;
+  emitter->g = -0.004f;
+
+  struct reject_case {
+    wxTextCtrl* field;
+    const char* name;
+    std::string typed;
+    const char* reverted;
+  };
+  const std::string too_many_digits(60, '9');
+  const reject_case cases[] = {
+      {dialog->emit_rate_ctrl, "emit rate", "abc", "9"},
+      {dialog->emit_rate_ctrl, "emit rate", "1e3", "9"},
+      {dialog->emit_rate_ctrl, "emit rate", "5.", "9"},
+      {dialog->emit_rate_ctrl, "emit rate", "", "9"},
+      {dialog->emit_rate_ctrl, "emit rate", "3.7", "9"},
+      {dialog->emit_rate_ctrl, "emit rate", "-", "9"},
+      {dialog->emit_rate_ctrl, "emit rate", "99999999999", "9"},
+      {dialog->lifespan_ctrl, "lifespan", "12abc", "77"},
+      {dialog->lifespan_ctrl, "lifespan", "-", "77"},
+      {dialog->direction_ctrl, "direction", "abc", "28.65"},
+      {dialog->direction_ctrl, "direction", "-", "28.65"},
+      {dialog->speed_ctrl, "speed", "0.3.1", "1.24"},
+      {dialog->speed_ctrl, "speed", "+5", "1.24"},
+      {dialog->force_ctrl, "force", "", "-0.00"},
+      {dialog->force_ctrl, "force", too_many_digits, "-0.00"},
+  };
+  const parameters before(*emitter);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " \"" + c.typed + "\"");
+    gui::send_text_enter(c.field, c.typed);
+    EXPECT_EQ(text(c.field), c.reverted);
+    EXPECT_TRUE(parameters(*emitter) == before);
+  }
+}
+
+TEST_F(TweakParamsDialogTest, DefaultDirectionRevertsTo180) {
+  TweakParamsDialog* dialog = open_dialog();
+  ASSERT_NE(dialog, nullptr);
+  gui::send_text_enter(dialog->direction_ctrl, "x");
+  EXPECT_EQ(text(dialog->direction_ctrl), "180.00");
+  EXPECT_EQ(emitter->dir, 3.1415927f);
+}
+
+TEST_F(TweakParamsDialogTest, TwoEditorsWriteTheSameEmitterAndKeepTheirOwnTexts) {
+  TweakParamsDialog* first = open_dialog();
+  TweakParamsDialog* second = open_dialog();
+  ASSERT_TRUE(first && second);
+  ASSERT_NE(first, second);
+
+  gui::send_text_enter(first->speed_ctrl, "2");
+  EXPECT_EQ(emitter->speed, 2.0f);
+  EXPECT_EQ(text(second->speed_ctrl), "0.50");
+
+  gui::send_text_enter(second->speed_ctrl, "3.25");
+  EXPECT_EQ(emitter->speed, 3.25f);
+  EXPECT_EQ(text(first->speed_ctrl), "2");
+
+  // A revert in one editor shows the value the other one set.
+  gui::send_text_enter(first->speed_ctrl, "oops");
+  EXPECT_EQ(text(first->speed_ctrl), "3.25");
+}
+
+TEST_F(TweakParamsDialogTest, CommitsReadAndWriteFullStopsUnderACommaLocale) {
+  global_comma_locale comma;
+  TweakParamsDialog* dialog = open_dialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(text(dialog->direction_ctrl), "180.00");
+  EXPECT_EQ(text(dialog->speed_ctrl), "0.50");
+
+  gui::send_text_enter(dialog->speed_ctrl, "1234.75");
+  EXPECT_EQ(emitter->speed, 1234.75f);
+  gui::send_text_enter(dialog->direction_ctrl, "-.5");
+  EXPECT_EQ(emitter->dir, float(-0.5 * 0.017453292519943295));
+
+  emitter->lifespan = 12345;
+  gui::send_text_enter(dialog->speed_ctrl, "1,5");
+  EXPECT_EQ(text(dialog->speed_ctrl), "1234.75");
+  gui::send_text_enter(dialog->direction_ctrl, "?");
+  EXPECT_EQ(text(dialog->direction_ctrl), "-0.50");
+  gui::send_text_enter(dialog->lifespan_ctrl, "1.000");
+  EXPECT_EQ(text(dialog->lifespan_ctrl), "12345");
+}
+
+TEST_F(TweakParamsDialogTest, TheSimulationRunsWithAnEditorOpenAndUsesTheNewRate) {
+  TweakParamsDialog* dialog = open_dialog();
+  ASSERT_NE(dialog, nullptr);
+  gui::send_text_enter(dialog->emit_rate_ctrl, "0");
+  emitter->particles.clear();
+  gui::pump(gui::milliseconds(100));
+  EXPECT_TRUE(emitter->particles.empty());
+  gui::send_text_enter(dialog->emit_rate_ctrl, "3");
+  EXPECT_TRUE(gui::pump_until([&] { return emitter->particles.size() >= 30; }));
+}
