@@ -1,10 +1,15 @@
 #include "app/my_frame.h"
 
 #include "dialogs/persp_matrix_dialog.h"
+#include "files/export_command.h"
+#include "files/import_command.h"
+#include "render/test_gl_canvas.h"
 
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_quit, MyFrame::OnQuit)
   EVT_MENU(id_change_persp_matrix, MyFrame::OnChangePerspMatrix)
+  EVT_MENU(id_export_particle_info, MyFrame::OnExportParticleInfo)
+  EVT_MENU(id_import_particle_info, MyFrame::OnImportParticleInfo)
 wxEND_EVENT_TABLE()
 
 MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -17,3 +22,11 @@ void MyFrame::OnQuit(wxCommandEvent&) {
 }
 
 void MyFrame::OnChangePerspMatrix(wxCommandEvent&) { new PerspMatrixDialog(this, canvas); }
+
+void MyFrame::OnExportParticleInfo(wxCommandEvent&) {
+  if (canvas && canvas->emitter) export_particle_info(this, *canvas->emitter);
+}
+
+void MyFrame::OnImportParticleInfo(wxCommandEvent&) {
+  if (canvas) import_particle_info(this, *canvas);
+}

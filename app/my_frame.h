@@ -28,6 +28,8 @@ class MyFrame : public wxFrame {
  private:
   void OnQuit(wxCommandEvent& event);
   void OnChangePerspMatrix(wxCommandEvent& event);
+  void OnExportParticleInfo(wxCommandEvent& event);
+  void OnImportParticleInfo(wxCommandEvent& event);
 
   wxDECLARE_EVENT_TABLE();
 };
