@@ -58,7 +58,11 @@ void replace_file(const std::string& path, const std::function<void(std::ostream
     std::ofstream out(temporary, std::ios::out | std::ios::trunc);
     if (!out) fail(path, "cannot open the temporary file " + temporary.string());
     errno = 0;
-    write(out);
+    try {
+      write(out);
+    } catch (const std::exception& failure) {
+      fail(path, failure.what());
+    }
     out.flush();
     out.close();
     if (out.fail())
