@@ -38,14 +38,9 @@ TEST_F(ExportCommandTest, AsksWithTheExportDialogAndWritesTheSeventeenLineFile) 
   global_comma_locale comma;
   const file_dialog_seen seen = export_to(path);
 
-  EXPECT_TRUE(seen.shown);
-  EXPECT_EQ(seen.parent, gui::main_frame());
-  EXPECT_EQ(seen.title, "Export Standard Paticle Emitter Info");
-  EXPECT_EQ(seen.file, "my_emitter.spe");
-  EXPECT_EQ(seen.directory, "");
-  EXPECT_EQ(seen.wildcard, "Standard Particle Emitter (*.spe)|*.spe");
-  EXPECT_TRUE(seen.style & wxFD_SAVE);
-  EXPECT_FALSE(seen.style & wxFD_OVERWRITE_PROMPT);
+  // Saving over a file asks nothing.
+  expect_emitter_file_dialog(seen, "Export Standard Paticle Emitter Info", "my_emitter.spe",
+                             wxFD_SAVE);
 
   const std::string text = file_text(path);
   EXPECT_EQ(text, default_emitter_file);

@@ -82,13 +82,7 @@ struct live_state {
 TEST_F(ImportCommandTest, AsksWithTheImportDialog) {
   put_file(folder.file("a.spe"), default_emitter_file);
   const file_dialog_seen seen = import_from(folder.file("a.spe"));
-  EXPECT_TRUE(seen.shown);
-  EXPECT_EQ(seen.parent, gui::main_frame());
-  EXPECT_EQ(seen.title, "Import Standard Paticle Emitter Info");
-  EXPECT_EQ(seen.file, "");
-  EXPECT_EQ(seen.directory, "");
-  EXPECT_EQ(seen.wildcard, "Standard Particle Emitter (*.spe)|*.spe");
-  EXPECT_TRUE(seen.style & wxFD_OPEN);
+  expect_emitter_file_dialog(seen, "Import Standard Paticle Emitter Info", "", wxFD_OPEN);
 }
 
 TEST_F(ImportCommandTest, ImportResetsParticlesAndLifespanAndKeepsTheEmitterObject) {
