@@ -3,6 +3,8 @@
 #include "dialogs/color_map_dialog.h"
 #include "dialogs/persp_matrix_dialog.h"
 #include "dialogs/tweak_params_dialog.h"
+#include "files/export_command.h"
+#include "files/import_command.h"
 #include "render/test_gl_canvas.h"
 
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
@@ -10,6 +12,8 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_change_persp_matrix, MyFrame::OnChangePerspMatrix)
   EVT_MENU(id_change_parameters, MyFrame::OnChangeParameters)
   EVT_MENU(id_change_color_map, MyFrame::OnChangeColorMap)
+  EVT_MENU(id_export_particle_info, MyFrame::OnExportParticleInfo)
+  EVT_MENU(id_import_particle_info, MyFrame::OnImportParticleInfo)
 wxEND_EVENT_TABLE()
 
 MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -28,3 +32,11 @@ void MyFrame::OnChangeParameters(wxCommandEvent&) {
 }
 
 void MyFrame::OnChangeColorMap(wxCommandEvent&) { new ColorMapDialog(this, canvas->emitter.get()); }
+
+void MyFrame::OnExportParticleInfo(wxCommandEvent&) {
+  if (canvas && canvas->emitter) export_particle_info(this, *canvas->emitter);
+}
+
+void MyFrame::OnImportParticleInfo(wxCommandEvent&) {
+  if (canvas) import_particle_info(this, *canvas);
+}

@@ -30,6 +30,8 @@ class MyFrame : public wxFrame {
   void OnChangePerspMatrix(wxCommandEvent& event);
   void OnChangeParameters(wxCommandEvent& event);
   void OnChangeColorMap(wxCommandEvent& event);
+  void OnExportParticleInfo(wxCommandEvent& event);
+  void OnImportParticleInfo(wxCommandEvent& event);
 
   wxDECLARE_EVENT_TABLE();
 };

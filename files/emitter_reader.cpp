@@ -1,6 +1,8 @@
 #include "files/emitter_reader.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
@@ -93,8 +95,11 @@ standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
 
 standard_emitter read_standard_emitter(const std::string& path,
                                        std::vector<std::string>* failed_textures) {
+  errno = 0;
   std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot open emitter file \"" + path + "\"");
+  if (!in)
+    throw std::runtime_error("cannot open emitter file \"" + path + "\"" +
+                             (errno ? std::string(": ") + std::strerror(errno) : std::string()));
   std::string text;
   char buffer[64 * 1024];
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {

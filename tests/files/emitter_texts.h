@@ -5,6 +5,26 @@
 
 // Texts for the emitter reader's tests and benchmark.
 
+// What the writer gives for the default emitter: 17 lines, 258 bytes.
+inline constexpr char default_emitter_file[] =
+    "<standard_emitter>\n"
+    "\n"
+    "dir: 3.14159\n"
+    "g: 0.05\n"
+    "emit_rate: 2\n"
+    "speed: 0.5\n"
+    "texture_file: \"particle_images\\particle8.rgb\"\n"
+    "color_fun:\n"
+    "\n"
+    "<color_map>\n"
+    "0 :: ( 255 , 255 , 255 , 100 )\n"
+    "0.3 :: ( 255 , 0 , 255 , 140 )\n"
+    "1 :: ( 0 , 0 , 255 , 10 )\n"
+    "<\\color_map>\n"
+    "\n"
+    "<\\standard_emitter>\n"
+    "\n";
+
 inline std::string block(const std::string& body) {
   return "<standard_emitter>\n" + body + "\n<\\standard_emitter>\n";
 }

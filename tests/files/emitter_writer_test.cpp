@@ -7,27 +7,9 @@
 
 #include "engine/default_emitter.h"
 #include "tests/dialogs/comma_locale.h"
+#include "tests/files/emitter_texts.h"
 
 namespace {
-
-const char default_file[] =
-    "<standard_emitter>\n"
-    "\n"
-    "dir: 3.14159\n"
-    "g: 0.05\n"
-    "emit_rate: 2\n"
-    "speed: 0.5\n"
-    "texture_file: \"particle_images\\particle8.rgb\"\n"
-    "color_fun:\n"
-    "\n"
-    "<color_map>\n"
-    "0 :: ( 255 , 255 , 255 , 100 )\n"
-    "0.3 :: ( 255 , 0 , 255 , 140 )\n"
-    "1 :: ( 0 , 0 , 255 , 10 )\n"
-    "<\\color_map>\n"
-    "\n"
-    "<\\standard_emitter>\n"
-    "\n";
 
 std::string written(const standard_emitter& emitter, std::ostringstream out = {}) {
   write_standard_emitter(out, emitter);
@@ -36,7 +18,7 @@ std::string written(const standard_emitter& emitter, std::ostringstream out = {}
 
 TEST(EmitterWriterTest, DefaultEmitterGivesTheSeventeenLineFile) {
   const std::string text = written(make_untextured_default_emitter());
-  EXPECT_EQ(text, default_file);
+  EXPECT_EQ(text, default_emitter_file);
   EXPECT_EQ(text.size(), 258u);
 }
 
@@ -60,7 +42,7 @@ TEST(EmitterWriterTest, StreamSettingsNeitherLeakInNorOut) {
   std::ostringstream out;  // takes the comma locale
   out << std::fixed << std::setprecision(2) << std::showpos << std::showpoint;
   write_standard_emitter(out, make_untextured_default_emitter());
-  EXPECT_EQ(out.str(), default_file);
+  EXPECT_EQ(out.str(), default_emitter_file);
 
   // The caller's own formatting is back once the emitter is written.
   out.str("");

@@ -1,0 +1,22 @@
+#include "files/export_command.h"
+
+#include <stdexcept>
+
+#include <wx/filedlg.h>
+#include <wx/log.h>
+
+#include "files/emitter_file_dialog.h"
+#include "files/emitter_writer.h"
+#include "files/file_replacement.h"
+
+void export_particle_info(wxWindow* parent, const standard_emitter& emitter) {
+  const auto path = choose_emitter_file(parent, "Export Standard Paticle Emitter Info",
+                                        "my_emitter.spe", wxFD_SAVE);
+  if (!path) return;
+  try {
+    replace_file(*path, [&emitter](std::ostream& out) { write_standard_emitter(out, emitter); });
+  } catch (const std::runtime_error& failure) {
+    wxLogError("The emitter was not exported: %s. Any file that was there is unchanged.",
+               wxString(failure.what(), wxConvFile));
+  }
+}

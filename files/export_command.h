@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/standard_emitter.h"
+
+class wxWindow;
+
+// The "Export Particle Info" command: asks for a file (default
+// "my_emitter.spe") and saves the emitter there, replacing an existing file
+// without asking. A failed export leaves any existing file as it was and tells
+// the user why.
+void export_particle_info(wxWindow* parent, const standard_emitter& emitter);

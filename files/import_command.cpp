@@ -1,0 +1,59 @@
+#include "files/import_command.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <wx/filedlg.h>
+#include <wx/log.h>
+
+#include "files/emitter_file_dialog.h"
+#include "files/emitter_reader.h"
+#include "render/test_gl_canvas.h"
+
+namespace {
+
+wxString quoted_list(const std::vector<std::string>& names) {
+  wxString list;
+  for (const std::string& name : names) {
+    if (!list.empty()) list += ", ";
+    list += "\"" + wxString(name.c_str(), wxConvFile) + "\"";
+  }
+  return list;
+}
+
+}  // namespace
+
+void import_particle_info(wxWindow* parent, TestGLCanvas& canvas) {
+  if (!canvas.emitter) return;
+  const auto path = choose_emitter_file(parent, "Import Standard Paticle Emitter Info",
+                                        wxEmptyString, wxFD_OPEN);
+  if (!path) return;
+
+  canvas.MakeContextCurrent();
+  std::vector<std::string> failed_textures;
+  std::optional<standard_emitter> read;
+  try {
+    read = read_standard_emitter(*path, &failed_textures);
+  } catch (const std::runtime_error& failure) {
+    wxLogError("The emitter was not imported: %s.", wxString(failure.what(), wxConvFile));
+    return;
+  }
+
+  standard_emitter& live = *canvas.emitter;
+  const bool texture_missing = std::find(failed_textures.begin(), failed_textures.end(),
+                                         read->texture_file) != failed_textures.end();
+  // The name stays what the file says (an export writes it back), but new
+  // particles go on with a texture that exists.
+  if (texture_missing) read->texture_id = live.texture_id;
+  live = std::move(*read);
+
+  if (!failed_textures.empty()) {
+    wxLogWarning("Importing \"%s\": the particle texture %s could not be loaded; the file's other "
+                 "values were imported%s.",
+                 wxString(path->c_str(), wxConvFile), quoted_list(failed_textures),
+                 texture_missing ? " and new particles keep the texture they had" : "");
+  }
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <wx/filedlg.h>
+#include <wx/testing.h>
+
+#include "app/my_frame.h"
+#include "tests/gui/gui_harness.h"
+
+// What a file dialog was built with, as the user would have seen it.
+struct file_dialog_seen {
+  bool shown = false;
+  wxWindow* parent = nullptr;
+  wxString title;
+  wxString directory;
+  wxString file;
+  wxString wildcard;
+  long style = 0;
+};
+
+// Answers a modal wxFileDialog (inside wxTEST_DIALOG) without showing it:
+// records its settings, then returns `id`, with `path` chosen when that is
+// wxID_OK.
+class file_dialog_answer : public wxExpectModalBase<wxFileDialog, file_dialog_answer> {
+ public:
+  file_dialog_answer(const wxString& path, file_dialog_seen& seen, int id = wxID_OK)
+      : path_(path), seen_(&seen), id_(id) {}
+
+ protected:
+  int OnInvoked(wxFileDialog* dialog) const override {
+    seen_->shown = true;
+    seen_->parent = dialog->GetParent();
+    seen_->title = dialog->GetMessage();
+    seen_->directory = dialog->GetDirectory();
+    seen_->file = dialog->GetFilename();
+    seen_->wildcard = dialog->GetWildcard();
+    seen_->style = dialog->GetWindowStyle();
+    if (id_ == wxID_OK) dialog->SetPath(path_);
+    return id_;
+  }
+
+ private:
+  wxString path_;
+  file_dialog_seen* seen_;
+  int id_;
+};
+
+// Runs a menu command of the main window whose one file dialog is answered
+// with `path` (or cancelled); any other modal dialog fails the test.
+inline file_dialog_seen run_file_command(int menu_id, const wxString& path, int id = wxID_OK) {
+  file_dialog_seen seen;
+  wxTEST_DIALOG(gui::send_menu(gui::main_frame(), menu_id), file_dialog_answer(path, seen, id));
+  return seen;
+}
+
+// Both emitter file dialogs: the main window's, no default folder, the one
+// .spe filter.
+inline void expect_emitter_file_dialog(const file_dialog_seen& seen, const wxString& title,
+                                       const wxString& default_file, long style) {
+  EXPECT_TRUE(seen.shown);
+  EXPECT_EQ(seen.parent, gui::main_frame());
+  EXPECT_EQ(seen.title, title);
+  EXPECT_EQ(seen.file, default_file);
+  EXPECT_EQ(seen.directory, "");
+  EXPECT_EQ(seen.wildcard, "Standard Particle Emitter (*.spe)|*.spe");
+  EXPECT_EQ(seen.style & (wxFD_OPEN | wxFD_SAVE | wxFD_OVERWRITE_PROMPT), style);
+}
