@@ -170,9 +170,12 @@ int main(int argc, char** argv) {
       const std::string name = std::string("frame/") +
                                (p == path::batched ? "batched/" : "reference/") +
                                std::to_string(l.particles());
+      // A dense frame takes a good part of a second: two seconds give more
+      // than one frame to average.
       benchmark::RegisterBenchmark(name.c_str(), BM_frame, p, l)
           ->Unit(benchmark::kMillisecond)
-          ->UseRealTime();
+          ->UseRealTime()
+          ->MinTime(2.0);
     }
   }
   ratio_reporter reporter;
