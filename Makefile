@@ -41,11 +41,13 @@ test: build sanitize-build
 	$(XVFB) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1 $(XVFB) ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
+# All benchmarks run on one virtual display: the drawing benchmark needs
+# OpenGL, and a private X server keeps its figures independent of the desktop.
 bench: build
-	@set -e; for benchmark in $(BUILD)/bench/*; do \
+	@GDK_BACKEND=x11 $(XVFB) sh -c 'set -e; for benchmark in $(BUILD)/bench/*; do \
 	  [ -x "$$benchmark" ] || continue; \
 	  echo "== $$benchmark"; "$$benchmark"; \
-	done
+	done'
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

@@ -9,7 +9,6 @@
 #include "engine/image_open_failed.h"
 #include "engine/texture_cache.h"
 #include "render/aspect_choices.h"
-#include "render/particle_drawing.h"
 
 wxBEGIN_EVENT_TABLE(TestGLCanvas, wxGLCanvas)
   EVT_SIZE(TestGLCanvas::OnSize)
@@ -70,13 +69,18 @@ void TestGLCanvas::InitGL() {
 }
 
 void TestGLCanvas::Render() {
+  RenderWith([this](const std::vector<particle>& particles) { batch.draw(particles); });
+}
+
+void TestGLCanvas::RenderWith(
+    const std::function<void(const std::vector<particle>&)>& draw_particles) {
   // The clear colour is never set: the background is OpenGL's default black.
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glPushAttrib(GL_ENABLE_BIT);
   glDisable(GL_LIGHTING);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
-  if (emitter) draw_particles_immediate(emitter->particles);
+  if (emitter) draw_particles(emitter->particles);
   glPopAttrib();
 }
 

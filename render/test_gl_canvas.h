@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <wx/glcanvas.h>
 
 #include "engine/standard_emitter.h"
 #include "images/gl_texture_loader.h"
+#include "render/particle_batch.h"
 
 // The OpenGL view that fills the main window. It owns the program's one
 // rendering context and runs the frame loop: every idle event asks for a
@@ -31,6 +34,11 @@ class TestGLCanvas : public wxGLCanvas {
   void InitGL();
   void Render();
 
+  // One frame as Render draws it, with the emitter's particles drawn by
+  // `draw_particles` inside the frame's state: for comparing a drawing
+  // method against the canvas's own.
+  void RenderWith(const std::function<void(const std::vector<particle>&)>& draw_particles);
+
   bool gl_initialised = false;
   // Null until StartEmitter; never replaced afterwards (an import assigns
   // into it), so dialogs may keep pointers to it.
@@ -46,6 +54,8 @@ class TestGLCanvas : public wxGLCanvas {
   std::unique_ptr<wxGLContext> context;
   // Loads textures for the process-wide cache in this canvas's context.
   gl_texture_loader textures;
+  // Kept across frames so that drawing does not allocate.
+  particle_batch batch;
 
   wxDECLARE_EVENT_TABLE();
 };

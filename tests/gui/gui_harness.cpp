@@ -108,6 +108,10 @@ void send_list_selection(wxListBox* list, int index) {
 }
 
 rgb_frame render_and_read_back(TestGLCanvas* canvas) {
+  return draw_and_read_back(canvas, [canvas] { canvas->Render(); });
+}
+
+rgb_frame draw_and_read_back(TestGLCanvas* canvas, const std::function<void()>& draw) {
   rgb_frame frame;
   if (!canvas->MakeContextCurrent()) return frame;
   GLint viewport[4];
@@ -115,7 +119,7 @@ rgb_frame render_and_read_back(TestGLCanvas* canvas) {
   frame.width = viewport[2];
   frame.height = viewport[3];
   frame.pixels.resize(std::size_t(frame.width) * frame.height * 3);
-  canvas->Render();
+  draw();
   glFinish();
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadBuffer(GL_BACK);

@@ -71,4 +71,7 @@ struct rgb_frame {
 // buffer before any swap (after a swap the front buffer reads black here).
 rgb_frame render_and_read_back(TestGLCanvas* canvas);
 
+// The same with the frame drawn by `draw`, in the canvas's context.
+rgb_frame draw_and_read_back(TestGLCanvas* canvas, const std::function<void()>& draw);
+
 }  // namespace gui

@@ -1,4 +1,4 @@
-#include "render/particle_drawing.h"
+#include "tools/reference_drawing/immediate_particle_drawing.h"
 
 #include <GL/gl.h>
 

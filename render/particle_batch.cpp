@@ -1,0 +1,77 @@
+#include "render/particle_batch.h"
+
+#include <GL/gl.h>
+
+namespace {
+
+constexpr std::size_t vertices_per_quad = 4;
+constexpr std::size_t indices_per_quad = 6;
+
+}  // namespace
+
+void particle_batch::fill(const std::vector<particle>& particles) {
+  vertices_.resize(particles.size() * vertices_per_quad);
+  runs_.clear();
+  vertex* out = vertices_.data();
+  for (std::size_t i = 0; i < particles.size(); ++i) {
+    const particle& p = particles[i];
+    const sprite& quad = p.sprite;
+    // The sums are the translation OpenGL would apply to each corner, in the
+    // same single precision, so the corners land where a translated
+    // model-view matrix would put them.
+    const float left = p.position.x + quad.left;
+    const float right = p.position.x + quad.right;
+    const float top = p.position.y + quad.top;
+    const float bottom = p.position.y + quad.bottom;
+    const float z = p.position.z + quad.depth;
+    // Corners in triangle-strip order; texture row t = 0 is the image's
+    // bottom row, so the image stands upright.
+    out[0] = {right, top, z, 1, 1, p.color};
+    out[1] = {left, top, z, 0, 1, p.color};
+    out[2] = {right, bottom, z, 1, 0, p.color};
+    out[3] = {left, bottom, z, 0, 0, p.color};
+    out += vertices_per_quad;
+
+    if (runs_.empty() || runs_.back().texture != quad.texture_id) {
+      runs_.push_back({quad.texture_id, i, 0});
+    }
+    ++runs_.back().quads;
+  }
+}
+
+void particle_batch::extend_indices(std::size_t quads) {
+  std::size_t have = indices_.size() / indices_per_quad;
+  if (have >= quads) return;
+  indices_.reserve(quads * indices_per_quad);
+  for (; have < quads; ++have) {
+    const auto first = static_cast<std::uint32_t>(have * vertices_per_quad);
+    // The two triangles a strip of the four corners makes, corners in the
+    // strip's order: both split the square along the same diagonal (top left
+    // to bottom right), so edge pixels go to the same triangle.
+    for (std::uint32_t corner : {0u, 1u, 2u, 2u, 1u, 3u}) indices_.push_back(first + corner);
+  }
+}
+
+void particle_batch::draw(const std::vector<particle>& particles) {
+  if (particles.empty()) return;
+  fill(particles);
+  extend_indices(particles.size());
+
+  // With a colour array enabled, drawing leaves the current colour undefined.
+  glPushAttrib(GL_CURRENT_BIT);
+  glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  const vertex* first = vertices_.data();
+  glVertexPointer(3, GL_FLOAT, sizeof(vertex), &first->x);
+  glTexCoordPointer(2, GL_FLOAT, sizeof(vertex), &first->s);
+  glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(vertex), &first->color);
+  for (const texture_run& run : runs_) {
+    glBindTexture(GL_TEXTURE_2D, run.texture);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * indices_per_quad),
+                   GL_UNSIGNED_INT, indices_.data() + run.first_quad * indices_per_quad);
+  }
+  glPopClientAttrib();
+  glPopAttrib();
+}

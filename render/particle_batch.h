@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/packed_color.h"
+#include "engine/particle.h"
+
+// Draws particles as tinted, textured squares, oldest first so that newer
+// particles are painted over older ones, with one vertex array for the whole
+// frame and one draw call per run of consecutive particles sharing a texture.
+// Its arrays are kept from frame to frame: once they have grown to the
+// largest particle count seen, drawing allocates nothing.
+class particle_batch {
+ public:
+  // Needs the context current with the model-view matrix at the identity;
+  // leaves that matrix, the current colour and the client arrays as it found
+  // them, and the last particle's texture bound.
+  void draw(const std::vector<particle>& particles);
+
+ private:
+  // Interleaved so that one pass over the particles writes one stream.
+  struct vertex {
+    float x, y, z;
+    float s, t;
+    packed_color color;
+  };
+
+  struct texture_run {
+    std::uint32_t texture;
+    std::size_t first_quad;
+    std::size_t quads;
+  };
+
+  void fill(const std::vector<particle>& particles);
+  void extend_indices(std::size_t quads);
+
+  std::vector<vertex> vertices_;
+  std::vector<std::uint32_t> indices_;
+  std::vector<texture_run> runs_;
+};
