@@ -1,10 +1,14 @@
 #include "app/my_frame.h"
 
 #include "dialogs/persp_matrix_dialog.h"
+#include "dialogs/print_screen_command.h"
+#include "dialogs/tweak_bitmap_dialog.h"
 
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_quit, MyFrame::OnQuit)
   EVT_MENU(id_change_persp_matrix, MyFrame::OnChangePerspMatrix)
+  EVT_MENU(id_change_bitmap, MyFrame::OnChangeBitmap)
+  EVT_MENU(id_print_screen, MyFrame::OnPrintScreen)
 wxEND_EVENT_TABLE()
 
 MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -17,3 +21,7 @@ void MyFrame::OnQuit(wxCommandEvent&) {
 }
 
 void MyFrame::OnChangePerspMatrix(wxCommandEvent&) { new PerspMatrixDialog(this, canvas); }
+
+void MyFrame::OnChangeBitmap(wxCommandEvent&) { new TweakBitmapDialog(this, canvas); }
+
+void MyFrame::OnPrintScreen(wxCommandEvent&) { run_print_screen_command(this, canvas); }

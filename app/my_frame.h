@@ -28,6 +28,8 @@ class MyFrame : public wxFrame {
  private:
   void OnQuit(wxCommandEvent& event);
   void OnChangePerspMatrix(wxCommandEvent& event);
+  void OnChangeBitmap(wxCommandEvent& event);
+  void OnPrintScreen(wxCommandEvent& event);
 
   wxDECLARE_EVENT_TABLE();
 };
