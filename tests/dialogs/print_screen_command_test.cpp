@@ -82,6 +82,13 @@ std::vector<std::string> entries(const fs::path& folder) {
   return names;
 }
 
+struct format_case {
+  std::string typed;   // the name the user gives
+  std::string saved;   // the file that appears
+  std::string format;  // ImageMagick's name for what it holds
+  std::string reader;  // ImageMagick's prefix to read it ("sgi:": it takes .rgb for raw pixels)
+};
+
 class PrintScreenTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -128,13 +135,6 @@ TEST_F(PrintScreenTest, OffersScreenshotBmpAndSavesABmpOfTheViewsSize) {
   EXPECT_EQ(identified((folder / "screenshot.bmp").string()), "BMP3 " + view_size());
   EXPECT_TRUE(gui::shown_messages().empty());
 }
-
-struct format_case {
-  std::string typed;   // the name the user gives
-  std::string saved;   // the file that appears
-  std::string format;  // ImageMagick's name for what it holds
-  std::string reader;  // ImageMagick's prefix to read it ("sgi:": it takes .rgb for raw pixels)
-};
 
 TEST_F(PrintScreenTest, TheTypedExtensionChoosesTheFormatAndBmpIsTheDefault) {
   const format_case cases[] = {

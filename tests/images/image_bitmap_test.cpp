@@ -25,15 +25,6 @@ pixel_image bitmap_pixels(const wxBitmap& bitmap) {
   return flipped(top_first);
 }
 
-pixel_image expected_rgb(const pixel_image& source) {
-  pixel_image rgb(source.width, source.height, 3);
-  for (int y = 0; y < source.height; ++y)
-    for (int x = 0; x < source.width; ++x)
-      for (int c = 0; c < 3; ++c)
-        rgb.pixel(x, y)[c] = source.pixel(x, y)[source.channels < 3 ? 0 : c];
-  return rgb;
-}
-
 struct channel_case {
   std::string label;
   int channels;
@@ -50,7 +41,7 @@ TEST_P(BitmapFromPixels, ShowsTheImageUprightInColourWithoutTransparency) {
       bitmap_from_pixels(source.pixels.data(), {source.width, source.height, source.channels});
   ASSERT_TRUE(bitmap.IsOk());
   EXPECT_EQ(bitmap.GetSize(), wxSize(5, 3));
-  EXPECT_TRUE(same_pixels(bitmap_pixels(bitmap), expected_rgb(source)));
+  EXPECT_TRUE(same_pixels(bitmap_pixels(bitmap), rgb_reference(source)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, BitmapFromPixels,
@@ -85,8 +76,8 @@ TEST(BitmapFromImageFile, ReadsATextureByItsStoredNameAndWritesNothingIntoTheWor
 
   const wxBitmap bitmap = bitmap_from_image_file(texture);
   ASSERT_TRUE(bitmap.IsOk());
-  EXPECT_TRUE(same_pixels(bitmap_pixels(bitmap), expected_rgb(image)));
-  EXPECT_TRUE(same_pixels(bitmap_pixels(from_elsewhere), expected_rgb(image)));
+  EXPECT_TRUE(same_pixels(bitmap_pixels(bitmap), rgb_reference(image)));
+  EXPECT_TRUE(same_pixels(bitmap_pixels(from_elsewhere), rgb_reference(image)));
 }
 
 TEST(BitmapFromImageFile, AFileThatIsNoImageThrowsNamingItAndTheFault) {

@@ -12,23 +12,27 @@
 
 namespace {
 
-// What the file must hold for a buffer of `source.channels` channels: grey
-// from the first sample for one or two, otherwise the first three samples.
-pixel_image expected_rgb(const pixel_image& source) {
-  pixel_image rgb(source.width, source.height, 3);
-  for (int y = 0; y < source.height; ++y)
-    for (int x = 0; x < source.width; ++x)
-      for (int c = 0; c < 3; ++c)
-        rgb.pixel(x, y)[c] = source.pixel(x, y)[source.channels < 3 ? 0 : c];
-  return rgb;
-}
-
 std::string file_text(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 image_size size_of(const pixel_image& image) { return {image.width, image.height, image.channels}; }
+
+struct channel_case {
+  std::string label;
+  int channels;
+};
+
+class WriteImageFileChannels : public testing::TestWithParam<channel_case> {};
+
+struct refused_case {
+  std::string label;
+  std::string name;  // in the scratch folder, which already holds "old.png" and "folder/"
+  image_size size;
+};
+
+class WriteImageFileRefusal : public testing::TestWithParam<refused_case> {};
 
 }  // namespace
 
@@ -49,13 +53,6 @@ TEST(WriteImageFile, TwoByTwoBmpHoldsTheBuffersFirstTwoPixelsInItsBottomRow) {
   EXPECT_EQ(top_first, expected);
 }
 
-struct channel_case {
-  std::string label;
-  int channels;
-};
-
-class WriteImageFileChannels : public testing::TestWithParam<channel_case> {};
-
 // 7 pixels wide: rows of 21 bytes in the file, not a multiple of four, so a
 // padding slip skews the picture.
 TEST_P(WriteImageFileChannels, StoresThreeChannelColourWithoutSkew) {
@@ -65,7 +62,7 @@ TEST_P(WriteImageFileChannels, StoresThreeChannelColourWithoutSkew) {
     SCOPED_TRACE(name);
     const std::string file = folder.file(name);
     write_image_file(file, source.pixels.data(), size_of(source));
-    EXPECT_TRUE(same_pixels(imagemagick::decode(file, 3), expected_rgb(source)));
+    EXPECT_TRUE(same_pixels(imagemagick::decode(file, 3), rgb_reference(source)));
   }
 }
 
@@ -74,14 +71,6 @@ INSTANTIATE_TEST_SUITE_P(Counts, WriteImageFileChannels,
                                          channel_case{"rgb", 3}, channel_case{"rgba", 4},
                                          channel_case{"five", 5}),
                          case_label());
-
-struct refused_case {
-  std::string label;
-  std::string name;  // in the scratch folder, which already holds "old.png" and "folder/"
-  image_size size;
-};
-
-class WriteImageFileRefusal : public testing::TestWithParam<refused_case> {};
 
 TEST_P(WriteImageFileRefusal, ThrowsNamingTheFileAndLeavesTheFolderAsItWas) {
   scratch_folder folder;
