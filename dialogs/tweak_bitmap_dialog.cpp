@@ -25,7 +25,9 @@ const std::string texture_folder_prefix = "particle_images\\";
 
 std::string file_name_bytes(const wxString& name) { return std::string(name.fn_str()); }
 
-wxString shown_file_name(const std::string& name) { return wxString(name.c_str(), *wxConvFileName); }
+wxString shown_file_name(const std::string& name) {
+  return wxString(name.c_str(), *wxConvFileName);
+}
 
 // The preview of `texture`; empty, with the user told why, when the file
 // cannot be read as an image.
