@@ -2,10 +2,13 @@
 
 #include "dialogs/color_map_dialog.h"
 #include "dialogs/persp_matrix_dialog.h"
+#include "dialogs/print_screen_command.h"
+#include "dialogs/tweak_bitmap_dialog.h"
 #include "dialogs/tweak_params_dialog.h"
 #include "files/export_command.h"
 #include "files/import_command.h"
 #include "render/test_gl_canvas.h"
+
 
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_quit, MyFrame::OnQuit)
@@ -14,6 +17,8 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_change_color_map, MyFrame::OnChangeColorMap)
   EVT_MENU(id_export_particle_info, MyFrame::OnExportParticleInfo)
   EVT_MENU(id_import_particle_info, MyFrame::OnImportParticleInfo)
+  EVT_MENU(id_change_bitmap, MyFrame::OnChangeBitmap)
+  EVT_MENU(id_print_screen, MyFrame::OnPrintScreen)
 wxEND_EVENT_TABLE()
 
 MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -40,3 +45,7 @@ void MyFrame::OnExportParticleInfo(wxCommandEvent&) {
 void MyFrame::OnImportParticleInfo(wxCommandEvent&) {
   if (canvas) import_particle_info(this, *canvas);
 }
+
+void MyFrame::OnChangeBitmap(wxCommandEvent&) { new TweakBitmapDialog(this, canvas); }
+
+void MyFrame::OnPrintScreen(wxCommandEvent&) { run_print_screen_command(this, canvas); }

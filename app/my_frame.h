@@ -32,6 +32,8 @@ class MyFrame : public wxFrame {
   void OnChangeColorMap(wxCommandEvent& event);
   void OnExportParticleInfo(wxCommandEvent& event);
   void OnImportParticleInfo(wxCommandEvent& event);
+  void OnChangeBitmap(wxCommandEvent& event);
+  void OnPrintScreen(wxCommandEvent& event);
 
   wxDECLARE_EVENT_TABLE();
 };

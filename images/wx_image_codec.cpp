@@ -63,15 +63,7 @@ pixel_image decode_wx_image(const std::uint8_t* data, std::size_t size, wxBitmap
   return image;
 }
 
-std::vector<std::uint8_t> encode_wx_image(const pixel_image& image, wxBitmapType type,
-                                          const std::string& file) {
-  if (!image.size_matches()) throw image_error(file, "pixel buffer does not match the image size");
-  if (image.width < 1 || image.height < 1)
-    throw image_error(file, "an image needs at least one pixel");
-  if (image.channels < 1 || image.channels > 4)
-    throw image_error(file, "cannot store an image of " + std::to_string(image.channels) +
-                                " channels in this format");
-  ensure_image_handlers();
+wxImage to_wx_image(const pixel_image& image) {
   const bool grey = image.channels < 3;
   const bool alpha = image.channels == 2 || image.channels == 4;
   wxImage converted(image.width, image.height, false);
@@ -87,6 +79,19 @@ std::vector<std::uint8_t> encode_wx_image(const pixel_image& image, wxBitmapType
       if (alpha) alphas[target] = in[image.channels - 1];
     }
   }
+  return converted;
+}
+
+std::vector<std::uint8_t> encode_wx_image(const pixel_image& image, wxBitmapType type,
+                                          const std::string& file) {
+  if (!image.size_matches()) throw image_error(file, "pixel buffer does not match the image size");
+  if (image.width < 1 || image.height < 1)
+    throw image_error(file, "an image needs at least one pixel");
+  if (image.channels < 1 || image.channels > 4)
+    throw image_error(file, "cannot store an image of " + std::to_string(image.channels) +
+                                " channels in this format");
+  ensure_image_handlers();
+  const wxImage converted = to_wx_image(image);
   wxMemoryOutputStream stream;
   {
     wxLogNull quiet;

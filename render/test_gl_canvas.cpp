@@ -1,5 +1,7 @@
 #include "render/test_gl_canvas.h"
 
+#include <vector>
+
 #include <GL/gl.h>
 
 #include <wx/dcclient.h>
@@ -8,6 +10,8 @@
 #include "engine/default_emitter.h"
 #include "engine/image_open_failed.h"
 #include "engine/texture_cache.h"
+#include "images/image_error.h"
+#include "images/write_image_file.h"
 #include "render/aspect_choices.h"
 
 wxBEGIN_EVENT_TABLE(TestGLCanvas, wxGLCanvas)
@@ -82,6 +86,25 @@ void TestGLCanvas::RenderWith(
   glEnable(GL_BLEND);
   if (emitter) draw_particles(emitter->particles);
   glPopAttrib();
+}
+
+void TestGLCanvas::SaveScreenshot(const std::string& name) {
+  if (!MakeContextCurrent()) throw image_error(name, "the view has no graphics context to read");
+  // The viewport always covers the whole drawing area.
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const image_size size{viewport[2], viewport[3], 3};
+  std::vector<std::uint8_t> pixels(std::size_t(size.width) * size.height * 3);
+  // Rows packed without padding, so a width that is not a multiple of four
+  // cannot skew the picture.
+  GLint alignment = 4;
+  glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(viewport[0], viewport[1], size.width, size.height, GL_RGB, GL_UNSIGNED_BYTE,
+               pixels.data());
+  glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+  write_image_file(name, pixels.data(), size);
 }
 
 void TestGLCanvas::OnSize(wxSizeEvent& event) {

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
+
 
 #include <wx/glcanvas.h>
 
@@ -38,6 +40,17 @@ class TestGLCanvas : public wxGLCanvas {
   // `draw_particles` inside the frame's state: for comparing a drawing
   // method against the canvas's own.
   void RenderWith(const std::function<void(const std::vector<particle>&)>& draw_particles);
+  // Saves what the view shows, at its size and upright, as an image file
+  // whose format follows the extension of `name` (see images/image_format.h).
+  // Reads the back buffer, which holds the last frame drawn; nothing is drawn
+  // for the capture. Throws image_error naming `name` when the file cannot
+  // be written (an existing file is then left as it was) or the view has no
+  // graphics context.
+  void SaveScreenshot(const std::string& name);
+
+  // Why the last texture load failed ("<file>: <fault>"); empty after a
+  // success or before any load.
+  const std::string& last_texture_fault() const { return textures.last_fault(); }
 
   bool gl_initialised = false;
   // Null until StartEmitter; never replaced afterwards (an import assigns

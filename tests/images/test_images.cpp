@@ -49,6 +49,15 @@ pixel_image flipped(const pixel_image& image) {
   return result;
 }
 
+pixel_image rgb_reference(const pixel_image& source) {
+  pixel_image rgb(source.width, source.height, 3);
+  for (int y = 0; y < source.height; ++y)
+    for (int x = 0; x < source.width; ++x)
+      for (int c = 0; c < 3; ++c)
+        rgb.pixel(x, y)[c] = source.pixel(x, y)[source.channels < 3 ? 0 : c];
+  return rgb;
+}
+
 testing::AssertionResult same_pixels(const pixel_image& actual, const pixel_image& expected,
                                      int tolerance) {
   if (actual.width != expected.width || actual.height != expected.height ||

@@ -24,6 +24,11 @@ pixel_image blocky_image(int width, int height, int channels, int block);
 // The same picture upside down: converts between bottom-first and top-first rows.
 pixel_image flipped(const pixel_image& image);
 
+// What a three-channel file or bitmap made from `source` holds: grey from
+// each pixel's first sample for one or two channels, otherwise its first
+// three samples.
+pixel_image rgb_reference(const pixel_image& source);
+
 // Same size and channels, and every sample within `tolerance`; otherwise
 // names the first pixel that differs (x, y counted from the bottom left).
 testing::AssertionResult same_pixels(const pixel_image& actual, const pixel_image& expected,

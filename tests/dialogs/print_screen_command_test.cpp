@@ -1,0 +1,188 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/filedlg.h>
+#include <wx/testing.h>
+
+#include "app/my_frame.h"
+#include "render/test_gl_canvas.h"
+#include "tests/gui/gui_harness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the program set up in its file dialog before it was answered.
+struct file_dialog_seen {
+  bool shown = false;
+  wxWindow* parent = nullptr;
+  wxString message, directory, file_name, wildcard;
+  long style = 0;
+};
+
+// Answers the file dialog with `path` and `answer` without showing it,
+// noting how it was set up.
+class answer_file_dialog : public wxExpectModalBase<wxFileDialog, answer_file_dialog> {
+ public:
+  answer_file_dialog(const wxString& path, int answer, file_dialog_seen* seen = nullptr)
+      : path(path), answer(answer), seen(seen) {}
+
+ protected:
+  int OnInvoked(wxFileDialog* dialog) const override {
+    if (seen) {
+      seen->shown = true;
+      seen->parent = dialog->GetParent();
+      seen->message = dialog->GetMessage();
+      seen->directory = dialog->GetDirectory();
+      seen->file_name = dialog->GetFilename();
+      seen->wildcard = dialog->GetWildcard();
+      seen->style = dialog->GetWindowStyle();
+    }
+    dialog->SetPath(path);
+    return answer;
+  }
+
+ private:
+  wxString path;
+  int answer;
+  file_dialog_seen* seen;
+};
+
+std::string file_text(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string run(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+    pclose(pipe);
+  }
+  return output;
+}
+
+// ImageMagick's name for the file's format, and its size: "BMP 640 452".
+std::string identified(const std::string& source) {
+  return run("identify -format '%m %w %h' '" + source + "' 2>&1");
+}
+
+std::vector<std::string> entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct format_case {
+  std::string typed;   // the name the user gives
+  std::string saved;   // the file that appears
+  std::string format;  // ImageMagick's name for what it holds
+  std::string reader;  // ImageMagick's prefix to read it ("sgi:": it takes .rgb for raw pixels)
+};
+
+class PrintScreenTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    canvas = gui::shown_canvas();
+    ASSERT_NE(canvas, nullptr);
+    std::string pattern = (fs::temp_directory_path() / "brismere-capture-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+  }
+
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+
+  void print_screen_answering(const fs::path& path, int answer = wxID_OK,
+                              file_dialog_seen* seen = nullptr) {
+    wxTEST_DIALOG(gui::send_menu(gui::main_frame(), id_print_screen),
+                  answer_file_dialog(path.string(), answer, seen));
+  }
+
+  std::string view_size() const {
+    const wxSize size = canvas->GetClientSize();
+    return std::to_string(size.x) + " " + std::to_string(size.y);
+  }
+
+  TestGLCanvas* canvas = nullptr;
+  fs::path folder;
+};
+
+}  // namespace
+
+TEST_F(PrintScreenTest, OffersScreenshotBmpAndSavesABmpOfTheViewsSize) {
+  file_dialog_seen seen;
+  print_screen_answering(folder / "screenshot.bmp", wxID_OK, &seen);
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(seen.parent, gui::main_frame());
+  EXPECT_EQ(seen.message, "Save screen to what file?");
+  EXPECT_EQ(seen.file_name, "screenshot.bmp");
+  EXPECT_EQ(seen.wildcard, "Bitmap files (*.bmp)|*.bmp");
+  EXPECT_TRUE(seen.style & wxFD_SAVE);
+  EXPECT_FALSE(seen.style & wxFD_OVERWRITE_PROMPT);
+
+  EXPECT_EQ(identified((folder / "screenshot.bmp").string()), "BMP3 " + view_size());
+  EXPECT_TRUE(gui::shown_messages().empty());
+}
+
+TEST_F(PrintScreenTest, TheTypedExtensionChoosesTheFormatAndBmpIsTheDefault) {
+  const format_case cases[] = {
+      {"shot.bmp", "shot.bmp", "BMP3", ""},   {"shot.png", "shot.png", "PNG", ""},
+      {"shot.jpg", "shot.jpg", "JPEG", ""},  {"shot.tif", "shot.tif", "TIFF", ""},
+      {"shot.rgb", "shot.rgb", "SGI", "sgi:"}, {"shot", "shot.bmp", "BMP3", ""},
+      {"SHOT.PNG", "SHOT.PNG", "PNG", ""},
+  };
+  for (const format_case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    print_screen_answering(folder / c.typed);
+    EXPECT_EQ(identified(c.reader + (folder / c.saved).string()), c.format + " " + view_size());
+  }
+  EXPECT_EQ(entries(folder).size(), std::size(cases) - 1);  // "shot" and "shot.bmp" are one
+  EXPECT_TRUE(gui::shown_messages().empty());
+}
+
+TEST_F(PrintScreenTest, AnExistingFileIsReplacedWithoutAQuestion) {
+  std::ofstream(folder / "old.png") << "yesterday's file";
+  print_screen_answering(folder / "old.png");
+  EXPECT_EQ(identified((folder / "old.png").string()), "PNG " + view_size());
+  EXPECT_EQ(entries(folder), std::vector<std::string>{"old.png"});
+}
+
+TEST_F(PrintScreenTest, CancellingWritesNothingAndSaysNothing) {
+  print_screen_answering(folder / "screenshot.bmp", wxID_CANCEL);
+  EXPECT_TRUE(entries(folder).empty());
+  EXPECT_TRUE(gui::shown_messages().empty());
+}
+
+TEST_F(PrintScreenTest, AFailedSaveKeepsTheOldFileAndTellsTheUserWhichFile) {
+  // The folder holds a user's file and a folder with image-like names.
+  const std::string cases[] = {"a folder.bmp", "absent/shot.bmp", "old.gif", "old.xyz"};
+  std::ofstream(folder / "old.gif") << "GIF the user keeps";
+  std::ofstream(folder / "old.xyz") << "some other file";
+  fs::create_directory(folder / "a folder.bmp");
+  std::ofstream(folder / "a folder.bmp" / "inside.txt") << "kept";
+  const std::vector<std::string> before = entries(folder);
+
+  for (const std::string& name : cases) {
+    SCOPED_TRACE(name);
+    const std::size_t told = gui::shown_messages().size();
+    print_screen_answering(folder / name);
+    ASSERT_EQ(gui::shown_messages().size(), told + 1);
+    EXPECT_TRUE(gui::shown_messages().back().Contains((folder / name).string()));
+  }
+  EXPECT_EQ(entries(folder), before);
+  EXPECT_EQ(file_text(folder / "old.gif"), "GIF the user keeps");
+  EXPECT_EQ(file_text(folder / "old.xyz"), "some other file");
+  EXPECT_EQ(file_text(folder / "a folder.bmp" / "inside.txt"), "kept");
+}

@@ -1,0 +1,108 @@
+#include <algorithm>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+
+#include "app/my_frame.h"
+#include "engine/particle.h"
+#include "render/test_gl_canvas.h"
+#include "tests/gui/gui_harness.h"
+#include "tests/images/test_images.h"
+
+namespace {
+
+class SaveScreenshot : public testing::Test {
+ protected:
+  void SetUp() override {
+    canvas = gui::shown_canvas();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(canvas->emitter, nullptr);
+  }
+
+  static pixel_image as_image(const gui::rgb_frame& frame) {
+    pixel_image image(frame.width, frame.height, 3);
+    image.pixels = frame.pixels;
+    return image;
+  }
+
+  TestGLCanvas* canvas = nullptr;
+  scratch_folder folder;
+};
+
+// A flat square of texture 0 (no image), so its colour is exact.
+particle square_at(float x, float y, packed_color color) {
+  particle p(vector3{x, y, 0}, vector3{}, color, sprite(0.3f, 0.3f, 0, 0));
+  p.age = 1;
+  return p;
+}
+
+}  // namespace
+
+// 301 pixels make rows of 903 bytes: with OpenGL's default 4-byte packing
+// every row would start one byte later than the last, and the last row would
+// be cut short.
+TEST_F(SaveScreenshot, AViewThreeHundredAndOnePixelsWideIsSavedWithoutSkew) {
+  gui::main_frame()->SetClientSize(301, 211);
+  ASSERT_TRUE(gui::pump_until([&] { return canvas->GetClientSize() == wxSize(301, 211); }));
+  // Particles spread over the view give a picture in which any skew shows.
+  gui::pump(gui::milliseconds(500));
+
+  for (const char* name : {"wide.png", "wide.bmp"}) {
+    SCOPED_TRACE(name);
+    const gui::rgb_frame shown = gui::render_and_read_back(canvas);
+    ASSERT_EQ(shown.width, 301);
+    ASSERT_EQ(shown.height, 211);
+    ASSERT_GT(std::count_if(shown.pixels.begin(), shown.pixels.end(),
+                            [](std::uint8_t sample) { return sample > 0; }),
+              100);
+    canvas->SaveScreenshot(folder.file(name));
+    EXPECT_TRUE(same_pixels(imagemagick::decode(folder.file(name), 3), as_image(shown)));
+  }
+}
+
+TEST_F(SaveScreenshot, TheFilesTopRowIsTheTopOfTheView) {
+  canvas->emitter->emit_rate = 0;
+  // Red touching the top edge of the "8x6" view, green touching the bottom.
+  canvas->emitter->particles = {square_at(0, 2.9f, {255, 0, 0, 255}),
+                                square_at(0, -2.9f, {0, 255, 0, 255})};
+  const gui::rgb_frame shown = gui::render_and_read_back(canvas);
+  ASSERT_GT(shown.width, 0);
+  const std::string file = folder.file("upright.bmp");
+  canvas->SaveScreenshot(file);
+
+  // ImageMagick lists rows from the top of the picture.
+  const std::string top_first =
+      imagemagick::run("convert " + imagemagick::quoted(file) + " -depth 8 rgb:-");
+  ASSERT_EQ(top_first.size(), shown.pixels.size());
+  const std::size_t row = std::size_t(shown.width) * 3;
+  const std::size_t middle = std::size_t(shown.width / 2) * 3;
+  const std::string top = top_first.substr(middle, 3);
+  const std::string bottom = top_first.substr((shown.height - 1) * row + middle, 3);
+  EXPECT_EQ(top, std::string("\xff\x00\x00", 3));
+  EXPECT_EQ(bottom, std::string("\x00\xff\x00", 3));
+}
+
+// The capture draws nothing: it saves the frame the last paint left.
+TEST_F(SaveScreenshot, SavesTheFrameTheLastPaintDrew) {
+  // Steps go on between paints: a still particle that stays blue all its life.
+  standard_emitter& emitter = *canvas->emitter;
+  emitter.emit_rate = 0;
+  emitter.g = 0;
+  emitter.color_fun = color_map({{0.0f, {0, 0, 255, 255}}, {1.0f, {0, 0, 255, 255}}});
+  emitter.particles = {square_at(1, 1, {0, 0, 255, 255})};
+  int paints = 0;
+  canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    ++paints;
+    event.Skip();
+  });
+  ASSERT_TRUE(gui::pump_until([&] { return paints >= 3; }));
+  const std::string file = folder.file("painted.png");
+  canvas->SaveScreenshot(file);
+  const pixel_image saved = imagemagick::decode(file, 3);
+  // (1, 1) in the "8x6" view.
+  const std::uint8_t* blue = saved.pixel(saved.width * 5 / 8, saved.height * 4 / 6);
+  EXPECT_EQ(blue[0], 0);
+  EXPECT_EQ(blue[1], 0);
+  EXPECT_EQ(blue[2], 255);
+}
