@@ -9,7 +9,6 @@
 #include "files/import_command.h"
 #include "render/test_gl_canvas.h"
 
-
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_quit, MyFrame::OnQuit)
   EVT_MENU(id_change_persp_matrix, MyFrame::OnChangePerspMatrix)

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-
 #include <wx/glcanvas.h>
 
 #include "engine/standard_emitter.h"

@@ -107,6 +107,8 @@ TEST_F(FrameLoop, ResizeMovesTheViewportAndKeepsTheProjection) {
 }
 
 TEST_F(FrameLoop, AnEmptyFrameIsBlackAndRenderLeavesTheMatrixAlone) {
+  canvas->emitter->emit_rate = 0;
+  canvas->emitter->particles.clear();
   const gui::rgb_frame frame = gui::render_and_read_back(canvas);
   ASSERT_EQ(frame.width, canvas->GetClientSize().x);
   ASSERT_EQ(frame.height, canvas->GetClientSize().y);
