@@ -8,6 +8,7 @@
 #include <wx/mstream.h>
 
 #include "images/image_error.h"
+#include "images/image_header_check.h"
 #include "images/tiff_alpha.h"
 
 namespace {
@@ -36,6 +37,7 @@ std::string handler_name(wxBitmapType type) {
 
 pixel_image decode_wx_image(const std::uint8_t* data, std::size_t size, wxBitmapType type,
                             const std::string& file) {
+  check_image_header(data, size, type, file);
   ensure_image_handlers();
   wxImage decoded;
   {

@@ -1,0 +1,194 @@
+#include "images/image_header_check.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "images/image_error.h"
+#include "images/tiff_directory.h"
+
+namespace {
+
+struct declared_size {
+  std::uint64_t width;
+  std::uint64_t height;
+};
+
+std::uint16_t le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+std::uint16_t be16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] << 8 | p[1]); }
+
+std::uint32_t le32(const std::uint8_t* p) {
+  return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+         std::uint32_t(p[3]) << 24;
+}
+
+std::uint32_t be32(const std::uint8_t* p) {
+  return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+// BMP stores signed sizes; a negative height means rows run top first.
+std::uint64_t magnitude(std::uint32_t stored) {
+  return static_cast<std::uint64_t>(std::llabs(static_cast<std::int32_t>(stored)));
+}
+
+// The signature, then the IHDR chunk: length, "IHDR", width, height.
+std::optional<declared_size> png_size(const std::uint8_t* data, std::size_t size) {
+  if (size < 24 || std::memcmp(data + 12, "IHDR", 4) != 0) return std::nullopt;
+  return declared_size{be32(data + 16), be32(data + 20)};
+}
+
+// "BM", then the size of the information header at 14: 12 for the old
+// header of 16-bit sizes, more for those of signed 32-bit sizes.
+std::optional<declared_size> bmp_size(const std::uint8_t* data, std::size_t size) {
+  if (size < 26 || data[0] != 'B' || data[1] != 'M') return std::nullopt;
+  if (le32(data + 14) == 12) return declared_size{le16(data + 18), le16(data + 20)};
+  return declared_size{magnitude(le32(data + 18)), magnitude(le32(data + 22))};
+}
+
+std::optional<declared_size> tga_size(const std::uint8_t* data, std::size_t size) {
+  if (size < 18) return std::nullopt;
+  return declared_size{le16(data + 12), le16(data + 14)};
+}
+
+// The logical screen that every frame is drawn on.
+std::optional<declared_size> gif_size(const std::uint8_t* data, std::size_t size) {
+  if (size < 10 || std::memcmp(data, "GIF", 3) != 0) return std::nullopt;
+  return declared_size{le16(data + 6), le16(data + 8)};
+}
+
+// The image is the window from (xmin, ymin) to (xmax, ymax), both included.
+std::optional<declared_size> pcx_size(const std::uint8_t* data, std::size_t size,
+                                      const std::string& file) {
+  if (size < 12) return std::nullopt;
+  const int xmin = le16(data + 4), ymin = le16(data + 6);
+  const int xmax = le16(data + 8), ymax = le16(data + 10);
+  if (xmax < xmin || ymax < ymin)
+    throw image_error(file, "damaged PCX header: the image window ends before it starts");
+  return declared_size{std::uint64_t(xmax - xmin) + 1, std::uint64_t(ymax - ymin) + 1};
+}
+
+// The frame header (SOF0 to SOF15, leaving out the DHT, JPG and DAC markers
+// that share the range) holds the size; it comes before the first scan.
+std::optional<declared_size> jpeg_size(const std::uint8_t* data, std::size_t size) {
+  if (size < 4 || data[0] != 0xFF || data[1] != 0xD8) return std::nullopt;
+  std::size_t at = 2;
+  while (at + 4 <= size) {
+    if (data[at] != 0xFF) return std::nullopt;
+    const std::uint8_t marker = data[at + 1];
+    if (marker == 0xFF) {  // fill byte
+      ++at;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {  // no length follows
+      at += 2;
+      continue;
+    }
+    if (marker == 0xDA || marker == 0xD9) return std::nullopt;
+    const std::size_t length = be16(data + at + 2);
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+                       marker != 0xCC;
+    if (frame) {
+      if (at + 9 > size) return std::nullopt;
+      return declared_size{be16(data + at + 7), be16(data + at + 5)};
+    }
+    at += 2 + length;
+  }
+  return std::nullopt;
+}
+
+std::optional<declared_size> tiff_size(const std::uint8_t* data, std::size_t size) {
+  constexpr std::uint16_t width_tag = 256, height_tag = 257;
+  const tiff_directory directory(data, size);
+  std::size_t entry;
+  std::uint32_t width, height;
+  if (!directory.find(width_tag, entry) || !directory.first_number(entry, width) ||
+      !directory.find(height_tag, entry) || !directory.first_number(entry, height))
+    return std::nullopt;
+  return declared_size{width, height};
+}
+
+// PNM headers are text: "P" and a type digit, then width, height and (but
+// for the bitmaps P1 and P4) the maximum sample value, as decimal numbers
+// each led by white space or "#" comments. The toolkit reads numbers run
+// together with the type digit differently ("P5365 ..."), so they are
+// refused, and it keeps the maximum in 16 bits, so 65536 would become 0.
+class pnm_header {
+ public:
+  pnm_header(const std::uint8_t* data, std::size_t size, const std::string& file)
+      : data_(data), size_(size), file_(file) {}
+
+  std::optional<declared_size> read() {
+    if (size_ < 2 || data_[0] != 'P' || data_[1] < '1' || data_[1] > '6') return std::nullopt;
+    const bool bitmap = data_[1] == '1' || data_[1] == '4';
+    at_ = 2;
+    const std::uint64_t width = number("width");
+    const std::uint64_t height = number("height");
+    if (!bitmap) {
+      const std::uint64_t maximum = number("maximum sample value");
+      if (maximum == 0 || maximum > 65535)
+        throw image_error(file_, "damaged PNM header: maximum sample value " +
+                                     std::to_string(maximum) + " is not 1 to 65535");
+    }
+    return declared_size{width, height};
+  }
+
+ private:
+  std::uint64_t number(const char* what) {
+    const std::size_t before = at_;
+    skip_space_and_comments();
+    if (at_ == before || at_ == size_ || !std::isdigit(data_[at_]))
+      throw image_error(file_, std::string("damaged PNM header: no ") + what);
+    std::uint64_t value = 0;
+    for (; at_ < size_ && std::isdigit(data_[at_]); ++at_) {
+      value = value * 10 + (data_[at_] - '0');
+      if (value > 0xFFFFFFFFu) throw image_error(file_, std::string("PNM ") + what + " too large");
+    }
+    return value;
+  }
+
+  void skip_space_and_comments() {
+    while (at_ < size_) {
+      if (data_[at_] == '#') {
+        while (at_ < size_ && data_[at_] != '\n' && data_[at_] != '\r') ++at_;
+      } else if (std::isspace(data_[at_])) {
+        ++at_;
+      } else {
+        return;
+      }
+    }
+  }
+
+  const std::uint8_t* data_;
+  std::size_t size_;
+  const std::string& file_;
+  std::size_t at_ = 0;
+};
+
+std::optional<declared_size> declared_image_size(const std::uint8_t* data, std::size_t size,
+                                                 wxBitmapType type, const std::string& file) {
+  switch (type) {
+    case wxBITMAP_TYPE_PNG: return png_size(data, size);
+    case wxBITMAP_TYPE_BMP: return bmp_size(data, size);
+    case wxBITMAP_TYPE_TGA: return tga_size(data, size);
+    case wxBITMAP_TYPE_GIF: return gif_size(data, size);
+    case wxBITMAP_TYPE_PCX: return pcx_size(data, size, file);
+    case wxBITMAP_TYPE_JPEG: return jpeg_size(data, size);
+    case wxBITMAP_TYPE_TIFF: return tiff_size(data, size);
+    case wxBITMAP_TYPE_PNM: return pnm_header(data, size, file).read();
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void check_image_header(const std::uint8_t* data, std::size_t size, wxBitmapType type,
+                        const std::string& file) {
+  const std::optional<declared_size> declared = declared_image_size(data, size, type, file);
+  if (!declared) return;
+  // Both sides are below 2^32, so the product cannot overflow.
+  if (declared->width * declared->height > max_image_pixels)
+    throw image_error(file, "image of " + std::to_string(declared->width) + "x" +
+                                std::to_string(declared->height) + " pixels is too large (at most " +
+                                std::to_string(max_image_pixels) + " pixels)");
+}
