@@ -51,10 +51,39 @@ std::optional<declared_size> tga_size(const std::uint8_t* data, std::size_t size
   return declared_size{le16(data + 12), le16(data + 14)};
 }
 
-// The logical screen that every frame is drawn on.
+// The logical screen, or, when they are larger, all frames together: the
+// toolkit decodes every frame at its own size, which its descriptor sets
+// independently of the screen.
 std::optional<declared_size> gif_size(const std::uint8_t* data, std::size_t size) {
-  if (size < 10 || std::memcmp(data, "GIF", 3) != 0) return std::nullopt;
-  return declared_size{le16(data + 6), le16(data + 8)};
+  constexpr std::size_t screen_bytes = 13;
+  if (size < screen_bytes || std::memcmp(data, "GIF", 3) != 0) return std::nullopt;
+  const declared_size screen{le16(data + 6), le16(data + 8)};
+  const auto colour_table_bytes = [](std::uint8_t flags) -> std::size_t {
+    return flags & 0x80 ? 3u << ((flags & 7) + 1) : 0;
+  };
+  // Extensions and image data are chains of sub-blocks, each led by its
+  // length, ended by a zero length.
+  const auto skip_sub_blocks = [&](std::size_t at) {
+    while (at < size && data[at] != 0) at += 1 + data[at];
+    return at + 1;
+  };
+  std::uint64_t frame_pixels = 0;
+  std::size_t at = screen_bytes + colour_table_bytes(data[10]);
+  while (at < size) {
+    if (data[at] == 0x21) {  // extension: introducer, label, sub-blocks
+      at = skip_sub_blocks(at + 2);
+    } else if (data[at] == 0x2C && at + 10 <= size) {  // frame descriptor
+      frame_pixels += std::uint64_t(le16(data + at + 5)) * le16(data + at + 7);
+      // Then its colour table, the code size, the image data.
+      at = skip_sub_blocks(at + 10 + colour_table_bytes(data[at + 9]) + 1);
+    } else if (data[at] == 0x3B) {  // trailer
+      break;
+    } else {
+      ++at;  // the toolkit passes over stray bytes looking for a block
+    }
+  }
+  if (frame_pixels > screen.width * screen.height) return declared_size{frame_pixels, 1};
+  return screen;
 }
 
 // The image is the window from (xmin, ymin) to (xmax, ymax), both included.

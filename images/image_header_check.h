@@ -6,15 +6,17 @@
 
 #include <wx/bitmap.h>
 
-// The largest image the layer decodes: 8192 x 8192 pixels, more than any
-// texture or screenshot of this program.
-constexpr std::uint64_t max_image_pixels = 8192ull * 8192;
+// The largest image the layer decodes: 4096 x 4096 pixels, 64 MiB as RGBA,
+// far more than a particle texture needs. Within it a hostile header costs at
+// most a fraction of a second.
+constexpr std::uint64_t max_image_pixels = 4096ull * 4096;
 
 // The toolkit's readers trust a file's header: they allocate width x height
 // pixels before reading a single one (a 60-byte file can ask for gigabytes),
 // and the PNM reader divides by the header's maximum sample value. This reads
 // the header of each format the toolkit decodes, without decoding, and
-// throws image_error naming `file` for a size beyond max_image_pixels, a
+// throws image_error naming `file` for a size beyond max_image_pixels (for
+// GIF: the screen, or all frames together, since every frame is decoded), a
 // PCX window whose end lies before its start, or a PNM header without a
 // usable maximum value. Data too short to hold a header passes: the
 // toolkit refuses it.

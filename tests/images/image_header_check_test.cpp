@@ -49,6 +49,12 @@ TEST(ImageHeaderCheck, RefusesHostileHeadersBeforeTheToolkitSeesThem) {
        "65535x65535 pixels is too large"},
       {"huge.gif", text("GIF89a") + le16(65535) + le16(65535) + bytes{0, 0, 0} + text(";"),
        "65535x65535 pixels is too large"},
+      // A small screen, but frames that the toolkit decodes at their own size.
+      {"huge-frames.gif", text("GIF89a") + le16(5) + le16(5) + bytes{0, 0, 0} + text(",") +
+                              le16(0) + le16(0) + le16(4096) + le16(4096) + bytes{0, 2, 1, 0, 0} +
+                              text(",") + le16(0) + le16(0) + le16(1) + le16(1) +
+                              bytes{0, 2, 1, 0, 0} + text(";"),
+       "16777217x1 pixels is too large"},
       {"huge.pcx", bytes{10, 5, 1, 8} + le16(0) + le16(0) + le16(65534) + le16(65534) + bytes(116),
        "65535x65535 pixels is too large"},
       {"inverted-window.pcx", bytes{10, 5, 1, 8} + le16(10) + le16(0) + le16(5) + le16(5) +
@@ -80,10 +86,10 @@ TEST(ImageHeaderCheck, RefusesHostileHeadersBeforeTheToolkitSeesThem) {
   }
 }
 
-TEST(ImageHeaderCheck, TheLimitIsEightThousandPixelsSquare) {
-  const bytes largest = png(8192, 8192);
+TEST(ImageHeaderCheck, TheLimitIsFourThousandPixelsSquare) {
+  const bytes largest = png(4096, 4096);
   EXPECT_NO_THROW(check_image_header(largest.data(), largest.size(), wxBITMAP_TYPE_PNG, "a.png"));
-  const bytes wider = png(8193, 8192);
+  const bytes wider = png(4097, 4096);
   EXPECT_THROW(check_image_header(wider.data(), wider.size(), wxBITMAP_TYPE_PNG, "a.png"),
                image_error);
 }
