@@ -32,9 +32,27 @@ std::uint64_t magnitude(std::uint32_t stored) {
   return static_cast<std::uint64_t>(std::llabs(static_cast<std::int32_t>(stored)));
 }
 
-// The signature, then the IHDR chunk: length, "IHDR", width, height.
-std::optional<declared_size> png_size(const std::uint8_t* data, std::size_t size) {
-  if (size < 24 || std::memcmp(data + 12, "IHDR", 4) != 0) return std::nullopt;
+// The signature, then chunks (length, type, data, checksum), the IHDR chunk
+// with width and height first. libpng skips a chunk's length in bytes even
+// where the data end sooner, one short read after another: a length of a few
+// hundred megabytes in a 70-byte file takes it seconds. Such chunks, and a
+// file that does not start with IHDR, are refused here.
+std::optional<declared_size> png_size(const std::uint8_t* data, std::size_t size,
+                                      const std::string& file) {
+  static const std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  constexpr std::size_t chunk_overhead = 12;
+  if (size < sizeof signature || std::memcmp(data, signature, sizeof signature) != 0)
+    return std::nullopt;
+  if (size < 24 || std::memcmp(data + 12, "IHDR", 4) != 0)
+    throw image_error(file, "damaged PNG file: it does not begin with its header chunk");
+  for (std::size_t at = sizeof signature; size - at >= chunk_overhead;) {
+    const std::uint32_t length = be32(data + at);
+    if (length > size - at - chunk_overhead)
+      throw image_error(file, "damaged PNG file: a chunk of " + std::to_string(length) +
+                                  " bytes runs past the end of the file");
+    if (std::memcmp(data + at + 4, "IEND", 4) == 0) break;
+    at += chunk_overhead + length;
+  }
   return declared_size{be32(data + 16), be32(data + 20)};
 }
 
@@ -197,7 +215,7 @@ class pnm_header {
 std::optional<declared_size> declared_image_size(const std::uint8_t* data, std::size_t size,
                                                  wxBitmapType type, const std::string& file) {
   switch (type) {
-    case wxBITMAP_TYPE_PNG: return png_size(data, size);
+    case wxBITMAP_TYPE_PNG: return png_size(data, size, file);
     case wxBITMAP_TYPE_BMP: return bmp_size(data, size);
     case wxBITMAP_TYPE_TGA: return tga_size(data, size);
     case wxBITMAP_TYPE_GIF: return gif_size(data, size);

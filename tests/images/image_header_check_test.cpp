@@ -40,6 +40,11 @@ TEST(ImageHeaderCheck, RefusesHostileHeadersBeforeTheToolkitSeesThem) {
   };
   const hostile cases[] = {
       {"huge.png", png(100000, 100000), "100000x100000 pixels is too large"},
+      {"chunk-past-end.png", png(5, 5) + be32(0x0A565656) + text("VVVV") + bytes(8),
+       "chunk of 173430358 bytes runs past the end"},
+      {"no-header-chunk.png", bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'} + be32(1) +
+                                  text("VVVV") + bytes(9),
+       "does not begin with its header chunk"},
       {"huge.bmp", text("BM") + bytes(12) + le32(40) + le32(100000) + le32(-100000) + bytes(28),
        "100000x100000 pixels is too large"},
       {"huge-old-header.bmp", text("BM") + bytes(12) + le32(12) + le16(65535) + le16(65535) +
