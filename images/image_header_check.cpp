@@ -72,7 +72,8 @@ std::optional<declared_size> tga_size(const std::uint8_t* data, std::size_t size
 // The logical screen, or, when they are larger, all frames together: the
 // toolkit decodes every frame at its own size, which its descriptor sets
 // independently of the screen.
-std::optional<declared_size> gif_size(const std::uint8_t* data, std::size_t size) {
+std::optional<declared_size> gif_size(const std::uint8_t* data, std::size_t size,
+                                      const std::string& file) {
   constexpr std::size_t screen_bytes = 13;
   if (size < screen_bytes || std::memcmp(data, "GIF", 3) != 0) return std::nullopt;
   const declared_size screen{le16(data + 6), le16(data + 8)};
@@ -92,8 +93,13 @@ std::optional<declared_size> gif_size(const std::uint8_t* data, std::size_t size
       at = skip_sub_blocks(at + 2);
     } else if (data[at] == 0x2C && at + 10 <= size) {  // frame descriptor
       frame_pixels += std::uint64_t(le16(data + at + 5)) * le16(data + at + 7);
-      // Then its colour table, the code size, the image data.
-      at = skip_sub_blocks(at + 10 + colour_table_bytes(data[at + 9]) + 1);
+      // Then its colour table, the LZW code size, the image data. The
+      // toolkit sizes its code tables by the code size unchecked.
+      const std::size_t code_size_at = at + 10 + colour_table_bytes(data[at + 9]);
+      if (code_size_at < size && (data[code_size_at] < 2 || data[code_size_at] > 8))
+        throw image_error(file, "damaged GIF file: LZW code size " +
+                                    std::to_string(data[code_size_at]) + " is not 2 to 8");
+      at = skip_sub_blocks(code_size_at + 1);
     } else if (data[at] == 0x3B) {  // trailer
       break;
     } else {
@@ -218,7 +224,7 @@ std::optional<declared_size> declared_image_size(const std::uint8_t* data, std::
     case wxBITMAP_TYPE_PNG: return png_size(data, size, file);
     case wxBITMAP_TYPE_BMP: return bmp_size(data, size);
     case wxBITMAP_TYPE_TGA: return tga_size(data, size);
-    case wxBITMAP_TYPE_GIF: return gif_size(data, size);
+    case wxBITMAP_TYPE_GIF: return gif_size(data, size, file);
     case wxBITMAP_TYPE_PCX: return pcx_size(data, size, file);
     case wxBITMAP_TYPE_JPEG: return jpeg_size(data, size);
     case wxBITMAP_TYPE_TIFF: return tiff_size(data, size);

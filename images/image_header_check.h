@@ -13,12 +13,13 @@ constexpr std::uint64_t max_image_pixels = 4096ull * 4096;
 
 // The toolkit's readers trust a file's header: they allocate width x height
 // pixels before reading a single one (a 60-byte file can ask for gigabytes),
-// and the PNM reader divides by the header's maximum sample value. This reads
+// and some index tables or divide with header values unchecked. This reads
 // the header of each format the toolkit decodes, without decoding, and
-// throws image_error naming `file` for a size beyond max_image_pixels (for
-// GIF: the screen, or all frames together, since every frame is decoded), a
-// PCX window whose end lies before its start, or a PNM header without a
-// usable maximum value. Data too short to hold a header passes: the
-// toolkit refuses it.
+// throws image_error naming `file` for: a size beyond max_image_pixels (for
+// GIF the screen, or all frames together, since every frame is decoded); a
+// GIF frame whose LZW code size is not 2 to 8 (the toolkit crashes on it); a
+// PNG chunk list that runs past the data; a PCX window that ends before it
+// starts; a PNM header without a usable maximum value. Data too short to
+// hold a header passes: the toolkit refuses it.
 void check_image_header(const std::uint8_t* data, std::size_t size, wxBitmapType type,
                         const std::string& file);
