@@ -91,14 +91,17 @@ std::optional<declared_size> gif_size(const std::uint8_t* data, std::size_t size
   while (at < size) {
     if (data[at] == 0x21) {  // extension: introducer, label, sub-blocks
       at = skip_sub_blocks(at + 2);
-    } else if (data[at] == 0x2C && at + 10 <= size) {  // frame descriptor
-      frame_pixels += std::uint64_t(le16(data + at + 5)) * le16(data + at + 7);
+    } else if (data[at] == 0x2C) {  // frame descriptor
       // Then its colour table, the LZW code size, the image data. The
-      // toolkit sizes its code tables by the code size unchecked.
-      const std::size_t code_size_at = at + 10 + colour_table_bytes(data[at + 9]);
-      if (code_size_at < size && (data[code_size_at] < 2 || data[code_size_at] > 8))
+      // toolkit sizes its code tables by the code size unchecked, reading
+      // whatever its stream gives past the end.
+      const std::size_t code_size_at =
+          at + 10 + (at + 10 <= size ? colour_table_bytes(data[at + 9]) : 0);
+      if (code_size_at >= size) throw image_error(file, "damaged GIF file: a frame is cut short");
+      if (data[code_size_at] < 2 || data[code_size_at] > 8)
         throw image_error(file, "damaged GIF file: LZW code size " +
                                     std::to_string(data[code_size_at]) + " is not 2 to 8");
+      frame_pixels += std::uint64_t(le16(data + at + 5)) * le16(data + at + 7);
       at = skip_sub_blocks(code_size_at + 1);
     } else if (data[at] == 0x3B) {  // trailer
       break;

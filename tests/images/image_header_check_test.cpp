@@ -64,6 +64,10 @@ TEST(ImageHeaderCheck, RefusesHostileHeadersBeforeTheToolkitSeesThem) {
                                     le16(0) + le16(0) + le16(5) + le16(5) + bytes{0, 132, 1, 0, 0} +
                                     text(";"),
        "LZW code size 132"},
+      {"frame-without-code-size.gif", text("GIF89a") + le16(5) + le16(5) + bytes{0, 0, 0} +
+                                          text(",") + le16(0) + le16(0) + le16(5) + le16(5) +
+                                          bytes{0},
+       "frame is cut short"},
       {"huge.pcx", bytes{10, 5, 1, 8} + le16(0) + le16(0) + le16(65534) + le16(65534) + bytes(116),
        "65535x65535 pixels is too large"},
       {"inverted-window.pcx", bytes{10, 5, 1, 8} + le16(10) + le16(0) + le16(5) + le16(5) +
