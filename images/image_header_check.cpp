@@ -71,12 +71,21 @@ std::optional<declared_size> tga_size(const std::uint8_t* data, std::size_t size
 
 // The logical screen, or, when they are larger, all frames together: the
 // toolkit decodes every frame at its own size, which its descriptor sets
-// independently of the screen.
+// independently of the screen. The toolkit's own walk through the blocks
+// differs from the format's on damaged files (it reads the graphic control
+// extension as fixed bytes, passes over stray bytes looking for a frame, and
+// reads on past the end), and then meets frame headers this walk never saw:
+// so any file whose blocks do not follow each other exactly is refused.
 std::optional<declared_size> gif_size(const std::uint8_t* data, std::size_t size,
                                       const std::string& file) {
   constexpr std::size_t screen_bytes = 13;
+  constexpr std::uint8_t extension = 0x21, frame = 0x2C, trailer = 0x3B;
+  constexpr std::uint8_t graphic_control = 0xF9;
   if (size < screen_bytes || std::memcmp(data, "GIF", 3) != 0) return std::nullopt;
   const declared_size screen{le16(data + 6), le16(data + 8)};
+  const auto refuse = [&](const std::string& fault) {
+    throw image_error(file, "damaged GIF file: " + fault);
+  };
   const auto colour_table_bytes = [](std::uint8_t flags) -> std::size_t {
     return flags & 0x80 ? 3u << ((flags & 7) + 1) : 0;
   };
@@ -84,29 +93,32 @@ std::optional<declared_size> gif_size(const std::uint8_t* data, std::size_t size
   // length, ended by a zero length.
   const auto skip_sub_blocks = [&](std::size_t at) {
     while (at < size && data[at] != 0) at += 1 + data[at];
+    if (at >= size) refuse("a block is cut short");
     return at + 1;
   };
   std::uint64_t frame_pixels = 0;
   std::size_t at = screen_bytes + colour_table_bytes(data[10]);
-  while (at < size) {
-    if (data[at] == 0x21) {  // extension: introducer, label, sub-blocks
+  // A file cut after a whole block ends as the toolkit's walk does.
+  while (at < size && data[at] != trailer) {
+    if (data[at] == extension) {
+      if (size - at < 3) refuse("a block is cut short");
+      const bool control = data[at + 1] == graphic_control;
+      if (control && (data[at + 2] != 4 || size - at < 8 || data[at + 7] != 0))
+        refuse("malformed graphic control extension");
       at = skip_sub_blocks(at + 2);
-    } else if (data[at] == 0x2C) {  // frame descriptor
-      // Then its colour table, the LZW code size, the image data. The
-      // toolkit sizes its code tables by the code size unchecked, reading
-      // whatever its stream gives past the end.
-      const std::size_t code_size_at =
-          at + 10 + (at + 10 <= size ? colour_table_bytes(data[at + 9]) : 0);
-      if (code_size_at >= size) throw image_error(file, "damaged GIF file: a frame is cut short");
+    } else if (data[at] == frame) {
+      // The descriptor, its colour table, the LZW code size, the image data.
+      // The toolkit sizes its code tables by the code size unchecked.
+      if (size - at < 11) refuse("a frame is cut short");
+      const std::size_t code_size_at = at + 10 + colour_table_bytes(data[at + 9]);
+      if (code_size_at >= size) refuse("a frame is cut short");
       if (data[code_size_at] < 2 || data[code_size_at] > 8)
-        throw image_error(file, "damaged GIF file: LZW code size " +
-                                    std::to_string(data[code_size_at]) + " is not 2 to 8");
+        refuse("LZW code size " + std::to_string(data[code_size_at]) + " is not 2 to 8");
       frame_pixels += std::uint64_t(le16(data + at + 5)) * le16(data + at + 7);
       at = skip_sub_blocks(code_size_at + 1);
-    } else if (data[at] == 0x3B) {  // trailer
-      break;
     } else {
-      ++at;  // the toolkit passes over stray bytes looking for a block
+      refuse("unexpected byte " + std::to_string(data[at]) + " at offset " + std::to_string(at) +
+             " where a block should begin");
     }
   }
   if (frame_pixels > screen.width * screen.height) return declared_size{frame_pixels, 1};
