@@ -254,9 +254,11 @@ void check_image_header(const std::uint8_t* data, std::size_t size, wxBitmapType
                         const std::string& file) {
   const std::optional<declared_size> declared = declared_image_size(data, size, type, file);
   if (!declared) return;
-  // Both sides are below 2^32, so the product cannot overflow.
+  // Sides come from 16- or 32-bit fields (a GIF's frame total has height 1),
+  // so the product cannot overflow.
   if (declared->width * declared->height > max_image_pixels)
     throw image_error(file, "image of " + std::to_string(declared->width) + "x" +
-                                std::to_string(declared->height) + " pixels is too large (at most " +
+                                std::to_string(declared->height) +
+                                " pixels is too large (at most " +
                                 std::to_string(max_image_pixels) + " pixels)");
 }
