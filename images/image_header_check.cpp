@@ -178,7 +178,8 @@ std::optional<declared_size> tiff_size(const std::uint8_t* data, std::size_t siz
 
 // PNM headers are text: "P" and a type digit, then width, height and (but
 // for the bitmaps P1 and P4) the maximum sample value, as decimal numbers
-// each led by white space or "#" comments. The toolkit reads numbers run
+// each led by blanks (space, tab, CR, LF: the toolkit does not take vertical
+// tab or form feed as blanks) or "#" comments. The toolkit reads numbers run
 // together with the type digit differently ("P5365 ..."), so they are
 // refused, and it keeps the maximum in 16 bits, so 65536 would become 0.
 class pnm_header {
@@ -215,11 +216,13 @@ class pnm_header {
     return value;
   }
 
+  static bool is_blank(std::uint8_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
   void skip_space_and_comments() {
     while (at_ < size_) {
       if (data_[at_] == '#') {
         while (at_ < size_ && data_[at_] != '\n' && data_[at_] != '\r') ++at_;
-      } else if (std::isspace(data_[at_])) {
+      } else if (is_blank(data_[at_])) {
         ++at_;
       } else {
         return;
