@@ -188,7 +188,10 @@ class pnm_header {
       : data_(data), size_(size), file_(file) {}
 
   std::optional<declared_size> read() {
-    if (size_ < 2 || data_[0] != 'P' || data_[1] < '1' || data_[1] > '6') return std::nullopt;
+    // The toolkit also takes comments before the type, and then reads the
+    // numbers in its own way: a file must begin with its type.
+    if (size_ < 2 || data_[0] != 'P' || data_[1] < '1' || data_[1] > '6')
+      throw image_error(file_, "not a PNM file: it does not begin with P1 to P6");
     const bool bitmap = data_[1] == '1' || data_[1] == '4';
     at_ = 2;
     const std::uint64_t width = number("width");

@@ -86,6 +86,7 @@ TEST(ImageHeaderCheck, RefusesHostileHeadersBeforeTheToolkitSeesThem) {
       // The two files the fuzzer found dividing by zero in the toolkit.
       {"maximum-not-a-number.pgm", text("P5\n5 3\001\0\0\0\0\0\0\0"), "no maximum sample value"},
       {"numbers-run-into-type.pgm", text("P5365 1\n\n535\n6p6p"), "no width"},
+      {"comment-before-type.pgm", text("#P21\a\rP5\n5 1 0\n12345"), "does not begin with P1"},
       {"vertical-tab-before-maximum.pgm", text("P5\n4 \n5699\v\v\v999\n"),
        "no maximum sample value"},
   };
