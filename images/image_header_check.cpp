@@ -1,6 +1,5 @@
 #include "images/image_header_check.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -177,60 +176,80 @@ std::optional<declared_size> tiff_size(const std::uint8_t* data, std::size_t siz
 }
 
 // PNM headers are text: "P" and a type digit, then width, height and (but
-// for the bitmaps P1 and P4) the maximum sample value, as decimal numbers
-// each led by blanks (space, tab, CR, LF: the toolkit does not take vertical
-// tab or form feed as blanks) or "#" comments. The toolkit reads numbers run
-// together with the type digit differently ("P5365 ..."), so they are
-// refused, and it keeps the maximum in 16 bits, so 65536 would become 0.
+// for the bitmaps P1 and P4) the maximum sample value. The toolkit reads
+// them its own way and keeps the maximum in 16 bits (65536 becomes 0), then
+// divides by it: files whose header it reads differently from the format
+// (a comment before the type, numbers run into the type, a vertical tab as
+// a separator) made it divide by zero. Only the plain layout is accepted,
+// in which both readings agree: the type alone on the first line, comment
+// lines after it and after the height, numbers separated by space, tab, CR
+// and LF.
 class pnm_header {
  public:
   pnm_header(const std::uint8_t* data, std::size_t size, const std::string& file)
       : data_(data), size_(size), file_(file) {}
 
-  std::optional<declared_size> read() {
-    // The toolkit also takes comments before the type, and then reads the
-    // numbers in its own way: a file must begin with its type.
+  declared_size read() {
     if (size_ < 2 || data_[0] != 'P' || data_[1] < '1' || data_[1] > '6')
-      throw image_error(file_, "not a PNM file: it does not begin with P1 to P6");
+      refuse("not a PNM file: it does not begin with P1 to P6");
     const bool bitmap = data_[1] == '1' || data_[1] == '4';
     at_ = 2;
+    while (at_ < size_ && (data_[at_] == ' ' || data_[at_] == '\t')) ++at_;
+    if (!end_of_line()) refuse("damaged PNM header: its type is not alone on the first line");
+    skip_comment_lines();
     const std::uint64_t width = number("width");
     const std::uint64_t height = number("height");
+    skip_comment_lines();
     if (!bitmap) {
       const std::uint64_t maximum = number("maximum sample value");
       if (maximum == 0 || maximum > 65535)
-        throw image_error(file_, "damaged PNM header: maximum sample value " +
-                                     std::to_string(maximum) + " is not 1 to 65535");
+        refuse("damaged PNM header: maximum sample value " + std::to_string(maximum) +
+               " is not 1 to 65535");
     }
     return declared_size{width, height};
   }
 
  private:
-  std::uint64_t number(const char* what) {
-    const std::size_t before = at_;
-    skip_space_and_comments();
-    if (at_ == before || at_ == size_ || !std::isdigit(data_[at_]))
-      throw image_error(file_, std::string("damaged PNM header: no ") + what);
-    std::uint64_t value = 0;
-    for (; at_ < size_ && std::isdigit(data_[at_]); ++at_) {
-      value = value * 10 + (data_[at_] - '0');
-      if (value > 0xFFFFFFFFu) throw image_error(file_, std::string("PNM ") + what + " too large");
+  [[noreturn]] void refuse(const std::string& fault) const { throw image_error(file_, fault); }
+
+  // CR, LF or CR LF, as the toolkit ends lines.
+  bool end_of_line() {
+    if (at_ < size_ && data_[at_] == '\r') {
+      ++at_;
+      if (at_ < size_ && data_[at_] == '\n') ++at_;
+      return true;
     }
-    return value;
+    if (at_ < size_ && data_[at_] == '\n') {
+      ++at_;
+      return true;
+    }
+    return false;
   }
 
-  static bool is_blank(std::uint8_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-  void skip_space_and_comments() {
-    while (at_ < size_) {
-      if (data_[at_] == '#') {
-        while (at_ < size_ && data_[at_] != '\n' && data_[at_] != '\r') ++at_;
-      } else if (is_blank(data_[at_])) {
-        ++at_;
-      } else {
-        return;
-      }
+  // Only where the toolkit skips them: lines that begin with "#".
+  void skip_comment_lines() {
+    while (at_ < size_ && data_[at_] == '#') {
+      while (at_ < size_ && data_[at_] != '\r' && data_[at_] != '\n') ++at_;
+      if (!end_of_line()) refuse("damaged PNM header: a comment runs to the end of the file");
     }
+  }
+
+  std::uint64_t number(const char* what) {
+    while (at_ < size_ && (data_[at_] == ' ' || data_[at_] == '\t' || data_[at_] == '\r' ||
+                           data_[at_] == '\n'))
+      ++at_;
+    if (at_ == size_ || data_[at_] < '0' || data_[at_] > '9')
+      refuse(std::string("damaged PNM header: no ") + what);
+    std::uint64_t value = 0;
+    for (; at_ < size_ && data_[at_] >= '0' && data_[at_] <= '9'; ++at_) {
+      value = value * 10 + (data_[at_] - '0');
+      if (value > 0xFFFFFFFFu) refuse(std::string("damaged PNM header: ") + what + " too large");
+    }
+    // A number ends at a separator, not inside a word such as "5x".
+    if (at_ < size_ && data_[at_] != ' ' && data_[at_] != '\t' && data_[at_] != '\r' &&
+        data_[at_] != '\n')
+      refuse(std::string("damaged PNM header: ") + what + " is not a plain number");
+    return value;
   }
 
   const std::uint8_t* data_;

@@ -80,15 +80,20 @@ TEST(ImageHeaderCheck, RefusesHostileHeadersBeforeTheToolkitSeesThem) {
       {"huge.tif", text("II*") + bytes{0} + le32(8) + le16(2) + le16(256) + le16(4) + le32(1) +
                        le32(100000) + le16(257) + le16(4) + le32(1) + le32(100000) + le32(0),
        "100000x100000 pixels is too large"},
-      {"huge.ppm", text("P6 100000 100000 255\n"), "100000x100000 pixels is too large"},
-      {"maximum-zero.pgm", text("P5 5 1 0\n12345"), "maximum sample value 0"},
-      {"maximum-65536.pgm", text("P5 5 1 65536\n12345"), "maximum sample value 65536"},
+      {"huge.ppm", text("P6\n100000 100000 255\n"), "100000x100000 pixels is too large"},
+      {"maximum-zero.pgm", text("P5\n5 1 0\n12345"), "maximum sample value 0"},
+      {"maximum-65536.pgm", text("P5\n5 1 65536\n12345"), "maximum sample value 65536"},
+      // Layouts where the toolkit's reading of the numbers may differ.
+      {"numbers-on-type-line.ppm", text("P6 5 1 255\n"), "not alone on the first line"},
+      {"comment-before-maximum.pgm", text("P5\n5 1\n# made by hand\n255\n12345"),
+       "no maximum sample value"},
       // The two files the fuzzer found dividing by zero in the toolkit.
-      {"maximum-not-a-number.pgm", text("P5\n5 3\001\0\0\0\0\0\0\0"), "no maximum sample value"},
-      {"numbers-run-into-type.pgm", text("P5365 1\n\n535\n6p6p"), "no width"},
+      {"maximum-not-a-number.pgm", text("P5\n5 3\001\0\0\0\0\0\0\0"),
+       "height is not a plain number"},
+      {"numbers-run-into-type.pgm", text("P5365 1\n\n535\n6p6p"), "not alone on the first line"},
       {"comment-before-type.pgm", text("#P21\a\rP5\n5 1 0\n12345"), "does not begin with P1"},
       {"vertical-tab-before-maximum.pgm", text("P5\n4 \n5699\v\v\v999\n"),
-       "no maximum sample value"},
+       "height is not a plain number"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
