@@ -273,6 +273,16 @@ std::optional<declared_size> declared_image_size(const std::uint8_t* data, std::
   }
 }
 
+// Formats with no compression but runs: a run yields at most 255 pixels
+// from 2 bytes (BMP), fewer in the others, 8 pixels a byte for bitmaps. The
+// toolkit fills what a file lacks, so a 24-byte TGA could otherwise become an
+// image of 16 million pixels, more than half a second of work.
+bool at_most_runs(wxBitmapType type) {
+  return type == wxBITMAP_TYPE_BMP || type == wxBITMAP_TYPE_TGA || type == wxBITMAP_TYPE_PCX ||
+         type == wxBITMAP_TYPE_PNM;
+}
+constexpr std::uint64_t max_run_pixels_per_byte = 128;
+
 }  // namespace
 
 void check_image_header(const std::uint8_t* data, std::size_t size, wxBitmapType type,
@@ -286,4 +296,9 @@ void check_image_header(const std::uint8_t* data, std::size_t size, wxBitmapType
                                 std::to_string(declared->height) +
                                 " pixels is too large (at most " +
                                 std::to_string(max_image_pixels) + " pixels)");
+  if (at_most_runs(type) && declared->width * declared->height > size * max_run_pixels_per_byte)
+    throw image_error(file, "image of " + std::to_string(declared->width) + "x" +
+                                std::to_string(declared->height) +
+                                " pixels cannot be encoded in a file of " + std::to_string(size) +
+                                " bytes");
 }

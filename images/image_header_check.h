@@ -16,10 +16,13 @@ constexpr std::uint64_t max_image_pixels = 4096ull * 4096;
 // and some index tables or divide with header values unchecked. This reads
 // the header of each format the toolkit decodes, without decoding, and
 // throws image_error naming `file` for: a size beyond max_image_pixels (for
-// GIF the screen, or all frames together, since every frame is decoded); a
-// GIF frame whose LZW code size is not 2 to 8 (the toolkit crashes on it); a
+// GIF the screen, or all frames together, since every frame is decoded) or,
+// for BMP, TGA, PCX and PNM, which compress with runs at best, beyond 128
+// pixels a byte of the file; a GIF frame whose LZW code size is not 2 to 8
+// (the toolkit crashes on it) or whose blocks do not follow each other; a
 // PNG chunk list that runs past the data; a PCX window that ends before it
-// starts; a PNM header without a usable maximum value. Data too short to
-// hold a header passes: the toolkit refuses it.
+// starts; a PNM header other than the plain layout, or without a usable
+// maximum value. Data too short to hold a header passes: the toolkit
+// refuses it.
 void check_image_header(const std::uint8_t* data, std::size_t size, wxBitmapType type,
                         const std::string& file);

@@ -52,6 +52,10 @@ TEST(ImageHeaderCheck, RefusesHostileHeadersBeforeTheToolkitSeesThem) {
        "65535x65535 pixels is too large"},
       {"huge.tga", bytes{0, 0, 2} + bytes(9) + le16(65535) + le16(65535) + bytes{24, 0},
        "65535x65535 pixels is too large"},
+      // Within the size limit, but far more pixels than the bytes can hold.
+      {"sparse.tga", bytes{0, 0, 2} + bytes(9) + le16(4000) + le16(4000) + bytes{24, 0} +
+                         bytes(1000),
+       "4000x4000 pixels cannot be encoded in a file of 1018 bytes"},
       {"huge.gif", text("GIF89a") + le16(65535) + le16(65535) + bytes{0, 0, 0} + text(";"),
        "65535x65535 pixels is too large"},
       // A small screen, but frames that the toolkit decodes at their own size.
