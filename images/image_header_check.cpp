@@ -206,6 +206,9 @@ class pnm_header {
         refuse("damaged PNM header: maximum sample value " + std::to_string(maximum) +
                " is not 1 to 65535");
     }
+    // The header ends in one separator; a file that stops at the last number
+    // (with CR line ends) made the toolkit divide by zero.
+    if (at_ == size_) refuse("damaged PNM header: the file ends inside it");
     return declared_size{width, height};
   }
 

@@ -95,6 +95,7 @@ TEST(ImageHeaderCheck, RefusesHostileHeadersBeforeTheToolkitSeesThem) {
       {"maximum-not-a-number.pgm", text("P5\n5 3\001\0\0\0\0\0\0\0"),
        "height is not a plain number"},
       {"numbers-run-into-type.pgm", text("P5365 1\n\n535\n6p6p"), "not alone on the first line"},
+      {"ends-after-maximum.ppm", text("P6\r2\r2\r2"), "the file ends inside it"},
       {"comment-before-type.pgm", text("#P21\a\rP5\n5 1 0\n12345"), "does not begin with P1"},
       {"vertical-tab-before-maximum.pgm", text("P5\n4 \n5699\v\v\v999\n"),
        "height is not a plain number"},
