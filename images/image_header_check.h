@@ -6,10 +6,11 @@
 
 #include <wx/bitmap.h>
 
-// The largest image the layer decodes: 4096 x 4096 pixels, 64 MiB as RGBA,
-// far more than a particle texture needs. Within it a hostile header costs at
-// most a fraction of a second.
-constexpr std::uint64_t max_image_pixels = 4096ull * 4096;
+// The largest image the layer decodes through the toolkit: 2048 x 2048
+// pixels, 16 MiB as RGBA, far more than a particle texture needs. The
+// toolkit fills what a damaged file lacks, so a file of a few hundred bytes
+// can still make it decode this many pixels: about a tenth of a second.
+constexpr std::uint64_t max_image_pixels = 2048ull * 2048;
 
 // The toolkit's readers trust a file's header: they allocate width x height
 // pixels before reading a single one (a 60-byte file can ask for gigabytes),

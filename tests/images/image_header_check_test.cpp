@@ -53,17 +53,17 @@ TEST(ImageHeaderCheck, RefusesHostileHeadersBeforeTheToolkitSeesThem) {
       {"huge.tga", bytes{0, 0, 2} + bytes(9) + le16(65535) + le16(65535) + bytes{24, 0},
        "65535x65535 pixels is too large"},
       // Within the size limit, but far more pixels than the bytes can hold.
-      {"sparse.tga", bytes{0, 0, 2} + bytes(9) + le16(4000) + le16(4000) + bytes{24, 0} +
+      {"sparse.tga", bytes{0, 0, 2} + bytes(9) + le16(1000) + le16(1000) + bytes{24, 0} +
                          bytes(1000),
-       "4000x4000 pixels cannot be encoded in a file of 1018 bytes"},
+       "1000x1000 pixels cannot be encoded in a file of 1018 bytes"},
       {"huge.gif", text("GIF89a") + le16(65535) + le16(65535) + bytes{0, 0, 0} + text(";"),
        "65535x65535 pixels is too large"},
       // A small screen, but frames that the toolkit decodes at their own size.
       {"huge-frames.gif", text("GIF89a") + le16(5) + le16(5) + bytes{0, 0, 0} + text(",") +
-                              le16(0) + le16(0) + le16(4096) + le16(4096) + bytes{0, 2, 1, 0, 0} +
+                              le16(0) + le16(0) + le16(2048) + le16(2048) + bytes{0, 2, 1, 0, 0} +
                               text(",") + le16(0) + le16(0) + le16(1) + le16(1) +
                               bytes{0, 2, 1, 0, 0} + text(";"),
-       "16777217x1 pixels is too large"},
+       "4194305x1 pixels is too large"},
       {"lzw-code-size-132.gif", text("GIF89a") + le16(5) + le16(5) + bytes{0, 0, 0} + text(",") +
                                     le16(0) + le16(0) + le16(5) + le16(5) + bytes{0, 132, 1, 0, 0} +
                                     text(";"),
@@ -112,10 +112,10 @@ TEST(ImageHeaderCheck, RefusesHostileHeadersBeforeTheToolkitSeesThem) {
   }
 }
 
-TEST(ImageHeaderCheck, TheLimitIsFourThousandPixelsSquare) {
-  const bytes largest = png(4096, 4096);
+TEST(ImageHeaderCheck, TheLimitIsTwoThousandPixelsSquare) {
+  const bytes largest = png(2048, 2048);
   EXPECT_NO_THROW(check_image_header(largest.data(), largest.size(), wxBITMAP_TYPE_PNG, "a.png"));
-  const bytes wider = png(4097, 4096);
+  const bytes wider = png(2049, 2048);
   EXPECT_THROW(check_image_header(wider.data(), wider.size(), wxBITMAP_TYPE_PNG, "a.png"),
                image_error);
 }
