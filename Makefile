@@ -1,11 +1,13 @@
 # Front door: `make run` and `make test` work on a bare Debian 12 machine.
 BUILD        ?= build
 SAN_BUILD    ?= build-sanitize
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS         ?= $(shell nproc)
 XVFB         := xvfb-run -a -s "-screen 0 1024x768x24"
 export GSETTINGS_BACKEND := memory
 
-.PHONY: all deps build sanitize-build run test bench fuzz clean
+.PHONY: all deps build sanitize-build fuzz-build run test bench fuzz clean
 
 all: build
 
@@ -26,6 +28,15 @@ $(SAN_BUILD)/CMakeCache.txt: | deps
 sanitize-build: deps $(SAN_BUILD)/CMakeCache.txt
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 
+# libFuzzer targets of the file readers (tools/fuzz), built by clang with the
+# same sanitizers; only the readers and what they need are built.
+$(FUZZ_BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DBRISMERE_SANITIZE=ON -DBRISMERE_FUZZ=ON -DBUILD_TESTING=OFF
+
+fuzz-build: deps $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
+
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "brismere: no display to open a window on; run it under a virtual one: xvfb-run -a make run"; \
@@ -37,9 +48,20 @@ run: build
 	fi
 	GDK_BACKEND=x11 ./$(BUILD)/brismere
 
-test: build sanitize-build
+test: build sanitize-build fuzz-build
 	$(XVFB) ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	UBSAN_OPTIONS=print_stacktrace=1 $(XVFB) ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
+	UBSAN_OPTIONS=print_stacktrace=1 $(XVFB) ctest --test-dir $(FUZZ_BUILD)/tools/fuzz --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS over its seeds in tests/corpus/<name>; new
+# inputs and any crash go to $(FUZZ_BUILD)/tools/fuzz/found/<target>.
+fuzz: fuzz-build
+	@set -e; for fuzzer in $(FUZZ_BUILD)/tools/fuzz/*_fuzzer; do \
+	  name=$$(basename $$fuzzer); \
+	  echo "== $$name"; \
+	  UBSAN_OPTIONS=print_stacktrace=1 tools/fuzz/run-fuzzer $$fuzzer tests/corpus/$${name%_fuzzer} \
+	    $(FUZZ_BUILD)/tools/fuzz/found/$$name $(FUZZ_SECONDS); \
+	done
 
 # All benchmarks run on one virtual display: the drawing benchmark needs
 # OpenGL, and a private X server keeps its figures independent of the desktop.
@@ -50,4 +72,4 @@ bench: build
 	done'
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

@@ -37,7 +37,7 @@ std::optional<color_map> parse_color_map(text_cursor& cursor, text_cursor limit,
   // and the cursor then jumps to the block's end.
   std::vector<color_point> points;
   color_point point;
-  while (read_point(point, at, point_limit)) {
+  while (points.size() < max_color_map_points && read_point(point, at, point_limit)) {
     points.push_back(point);
     point = color_point{};
   }

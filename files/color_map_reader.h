@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "engine/color_map.h"
@@ -12,5 +13,12 @@
 // point a map gets from no points. The cursor ends at the end of the block.
 // Without an opening tag before the limit the result is empty and the cursor
 // stays, so that the caller can keep the map it has.
+//
+// At most max_color_map_points points are read; numbers after them are
+// skipped. A map drawn by hand has a handful of points: the cap only keeps a
+// hostile file (hundreds of thousands of points in a few megabytes) from
+// stalling the reader, and every later colour evaluation, for seconds.
+constexpr std::size_t max_color_map_points = 4096;
+
 std::optional<color_map> parse_color_map(text_cursor& cursor, text_cursor limit,
                                          search_memo* memo = nullptr);

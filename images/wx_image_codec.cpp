@@ -8,6 +8,7 @@
 #include <wx/mstream.h>
 
 #include "images/image_error.h"
+#include "images/image_header_check.h"
 #include "images/tiff_alpha.h"
 
 namespace {
@@ -36,6 +37,7 @@ std::string handler_name(wxBitmapType type) {
 
 pixel_image decode_wx_image(const std::uint8_t* data, std::size_t size, wxBitmapType type,
                             const std::string& file) {
+  check_image_header(data, size, type, file);
   ensure_image_handlers();
   wxImage decoded;
   {
@@ -52,11 +54,18 @@ pixel_image decode_wx_image(const std::uint8_t* data, std::size_t size, wxBitmap
   const unsigned char* alphas = decoded.GetAlpha();
   for (int source_row = 0; source_row < image.height; ++source_row) {
     const int row = keep_order ? source_row : image.height - 1 - source_row;
+    const std::size_t row_start = static_cast<std::size_t>(source_row) * image.width;
+    if (!alpha) {
+      std::memcpy(image.pixel(0, row), rgb + 3 * row_start, image.row_bytes());
+      continue;
+    }
     for (int x = 0; x < image.width; ++x) {
-      const std::size_t source = static_cast<std::size_t>(source_row) * image.width + x;
+      const std::size_t source = row_start + x;
       std::uint8_t* out = image.pixel(x, row);
-      std::memcpy(out, rgb + 3 * source, 3);
-      if (alpha) out[3] = alphas[source];
+      out[0] = rgb[3 * source];
+      out[1] = rgb[3 * source + 1];
+      out[2] = rgb[3 * source + 2];
+      out[3] = alphas[source];
     }
   }
   if (type == wxBITMAP_TYPE_TIFF) restore_tiff_straight_alpha(data, size, image);

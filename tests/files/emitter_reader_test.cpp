@@ -153,6 +153,24 @@ TEST_F(EmitterReaderTest, ColorMapWithoutOpeningTagLeavesCursorAndReportsNothing
   EXPECT_FALSE(parse_color_map(cursor, later.cbegin() + 5).has_value());
 }
 
+TEST_F(EmitterReaderTest, ColorMapKeepsItsFirstPointsUpToTheCap) {
+  // Points in descending key order, so that sorting shows which were kept:
+  // the first ones in the file, with the highest keys.
+  const std::size_t written = max_color_map_points + 10;
+  std::string points;
+  for (std::size_t i = 0; i < written; ++i)
+    points += std::to_string(written - i) + "e-5 1 2 3 4 ";
+  const std::string text = "<color_map> " + points + "<\\color_map> after";
+  text_cursor cursor = text.cbegin();
+  const std::optional<color_map> map = parse_color_map(cursor, text.cend());
+  ASSERT_TRUE(map.has_value());
+  ASSERT_EQ(map->points().size(), max_color_map_points);
+  // The lowest key kept is the cap's last point, 11e-5; it became 0.
+  EXPECT_FLOAT_EQ(map->points()[1].key, 12e-5f);
+  EXPECT_FLOAT_EQ(map->points().back().key, written * 1e-5f);
+  EXPECT_EQ(std::string(cursor, text.cend()), " after");
+}
+
 TEST_F(EmitterReaderTest, TextureThatFailsToLoadLeavesTheRestAndAWorkingTexture) {
   const std::uint32_t default_id = texture_cache::instance().lookup(default_texture_file);
   textures.loader.missing = {"particle_images\\gone.rgb"};

@@ -73,7 +73,7 @@ const std::string corpus = BRISMERE_SOURCE_DIR "/tests/corpus/sgi/";
 
 // Forms ImageMagick does not write, with pixels worked out by hand from the
 // bytes in make_corpus.py.
-TEST(SgiReader, ReadsHandMadeRunLengthFiles) {
+TEST(SgiReader, ReadsHandMadeFiles) {
   struct expected_image {
     const char* file;
     int width, height, channels;
@@ -84,6 +84,9 @@ TEST(SgiReader, ReadsHandMadeRunLengthFiles) {
       // 0xffff, 0x0101 and 0x8080 are 255, 1 and 128 in 8 bits.
       {"valid-rle-16-bit.rgb", 3, 1, 1, {255, 1, 128}},
       {"valid-rle-shared-rows.rgb", 4, 4, 1, std::vector<std::uint8_t>(16, 99)},
+      {"valid-verbatim-2-channels.rgb", 2, 2, 2, {10, 255, 20, 0, 30, 128, 40, 64}},
+      // One row: the header's height and channel count do not count.
+      {"valid-verbatim-one-row.bw", 3, 1, 1, {1, 2, 3}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

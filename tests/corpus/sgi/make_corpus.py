@@ -72,3 +72,7 @@ write("valid-rle-16-bit.rgb",
 # Four rows sharing one encoded row, as some encoders store repeated rows.
 shared = bytes([0x04, 99, 0])
 write("valid-rle-shared-rows.rgb", rle_file(4, [shared] * 4, starts=[544] * 4, lengths=[3] * 4))
+# Verbatim, two channels (grey plane then alpha plane), 2 x 2 pixels.
+write("valid-verbatim-2-channels.rgb", header(z=2) + bytes([10, 20, 30, 40, 255, 0, 128, 64]))
+# One row (dimension 1): the height and channel count in the header are ignored.
+write("valid-verbatim-one-row.bw", header(dimension=1, x=3, y=7, z=5) + bytes([1, 2, 3]))
