@@ -11,47 +11,12 @@
 
 #include "app/my_frame.h"
 #include "render/test_gl_canvas.h"
+#include "tests/gui/file_dialog_answer.h"
 #include "tests/gui/gui_harness.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// What the program set up in its file dialog before it was answered.
-struct file_dialog_seen {
-  bool shown = false;
-  wxWindow* parent = nullptr;
-  wxString message, directory, file_name, wildcard;
-  long style = 0;
-};
-
-// Answers the file dialog with `path` and `answer` without showing it,
-// noting how it was set up.
-class answer_file_dialog : public wxExpectModalBase<wxFileDialog, answer_file_dialog> {
- public:
-  answer_file_dialog(const wxString& path, int answer, file_dialog_seen* seen = nullptr)
-      : path(path), answer(answer), seen(seen) {}
-
- protected:
-  int OnInvoked(wxFileDialog* dialog) const override {
-    if (seen) {
-      seen->shown = true;
-      seen->parent = dialog->GetParent();
-      seen->message = dialog->GetMessage();
-      seen->directory = dialog->GetDirectory();
-      seen->file_name = dialog->GetFilename();
-      seen->wildcard = dialog->GetWildcard();
-      seen->style = dialog->GetWindowStyle();
-    }
-    dialog->SetPath(path);
-    return answer;
-  }
-
- private:
-  wxString path;
-  int answer;
-  file_dialog_seen* seen;
-};
 
 std::string file_text(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -104,10 +69,8 @@ class PrintScreenTest : public testing::Test {
     fs::remove_all(folder, ignored);
   }
 
-  void print_screen_answering(const fs::path& path, int answer = wxID_OK,
-                              file_dialog_seen* seen = nullptr) {
-    wxTEST_DIALOG(gui::send_menu(gui::main_frame(), id_print_screen),
-                  answer_file_dialog(path.string(), answer, seen));
+  file_dialog_seen print_screen_answering(const fs::path& path, int answer = wxID_OK) {
+    return run_file_command(id_print_screen, path.string(), answer);
   }
 
   std::string view_size() const {
@@ -122,12 +85,11 @@ class PrintScreenTest : public testing::Test {
 }  // namespace
 
 TEST_F(PrintScreenTest, OffersScreenshotBmpAndSavesABmpOfTheViewsSize) {
-  file_dialog_seen seen;
-  print_screen_answering(folder / "screenshot.bmp", wxID_OK, &seen);
+  const file_dialog_seen seen = print_screen_answering(folder / "screenshot.bmp");
   ASSERT_TRUE(seen.shown);
   EXPECT_EQ(seen.parent, gui::main_frame());
-  EXPECT_EQ(seen.message, "Save screen to what file?");
-  EXPECT_EQ(seen.file_name, "screenshot.bmp");
+  EXPECT_EQ(seen.title, "Save screen to what file?");
+  EXPECT_EQ(seen.file, "screenshot.bmp");
   EXPECT_EQ(seen.wildcard, "Bitmap files (*.bmp)|*.bmp");
   EXPECT_TRUE(seen.style & wxFD_SAVE);
   EXPECT_FALSE(seen.style & wxFD_OVERWRITE_PROMPT);

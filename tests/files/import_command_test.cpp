@@ -10,7 +10,7 @@
 #include "render/test_gl_canvas.h"
 #include "tests/files/emitter_texts.h"
 #include "tests/files/emitter_values.h"
-#include "tests/files/file_dialog_answer.h"
+#include "tests/files/emitter_file_dialog_check.h"
 #include "tests/files/file_reading.h"
 #include "tests/gui/gui_harness.h"
 #include "tests/images/test_images.h"
