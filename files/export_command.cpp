@@ -7,7 +7,7 @@
 
 #include "files/emitter_file_dialog.h"
 #include "files/emitter_writer.h"
-#include "files/file_replacement.h"
+#include "images/file_replacement.h"
 
 void export_particle_info(wxWindow* parent, const standard_emitter& emitter) {
   const auto path = choose_emitter_file(parent, "Export Standard Paticle Emitter Info",

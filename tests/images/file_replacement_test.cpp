@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/file_replacement.h"
+#include "images/file_replacement.h"
 #include "tests/files/file_reading.h"
 #include "tests/images/test_images.h"
 

@@ -1,4 +1,4 @@
-#include "files/file_replacement.h"
+#include "images/file_replacement.h"
 
 #include <cerrno>
 #include <cstring>
@@ -55,7 +55,7 @@ void replace_file(const std::string& path, const std::function<void(std::ostream
   int fd = -1;
   const fs::path temporary = create_temporary_beside(target, path, fd);
   try {
-    std::ofstream out(temporary, std::ios::out | std::ios::trunc);
+    std::ofstream out(temporary, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!out) fail(path, "cannot open the temporary file " + temporary.string());
     errno = 0;
     try {
