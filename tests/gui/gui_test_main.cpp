@@ -3,6 +3,9 @@
 // the toolkit down. Listing the tests needs no display, so test discovery at
 // build time works on a machine without one.
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -47,6 +50,18 @@ class fresh_main_window : public testing::EmptyTestEventListener {
   bool started_once = false;
 };
 
+// Whatever the program keeps between runs (settings, recent files) goes to a
+// fresh folder of this run, never to the real user's home.
+// Returns the folder, which the run removes when it ends.
+std::string use_private_home() {
+  char folder[] = "/tmp/brismere-test-home-XXXXXX";
+  if (!mkdtemp(folder)) return {};
+  setenv("HOME", folder, 1);
+  setenv("XDG_CONFIG_HOME", (std::string(folder) + "/.config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (std::string(folder) + "/.local/share").c_str(), 1);
+  return folder;
+}
+
 }  // namespace
 
 const std::vector<wxString>& gui::shown_messages() { return messages_to_user; }
@@ -55,6 +70,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
+  const std::string private_home = use_private_home();
   wxSetAssertHandler(fail_on_assert);
   wxApp::SetInstance(new MyApp);
   if (!wxEntryStart(argc, argv)) {
@@ -71,5 +87,6 @@ int main(int argc, char** argv) {
   gui::pump_until([] { return wxTopLevelWindows.empty(); });
   wxTheApp->OnExit();
   wxEntryCleanup();
+  if (!private_home.empty()) std::filesystem::remove_all(private_home);
   return result;
 }
