@@ -7,7 +7,7 @@
 
 #include <wx/textctrl.h>
 
-#include "dialogs/numeric_entry.h"
+#include "runtime/numeric_entry.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <wx/log.h>
 
 #include "files/emitter_file_dialog.h"
-#include "files/emitter_writer.h"
+#include "runtime/emitter_writer.h"
 #include "images/file_replacement.h"
 
 void export_particle_info(wxWindow* parent, const standard_emitter& emitter) {

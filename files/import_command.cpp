@@ -10,7 +10,7 @@
 #include <wx/log.h>
 
 #include "files/emitter_file_dialog.h"
-#include "files/emitter_reader.h"
+#include "runtime/emitter_reader.h"
 #include "render/test_gl_canvas.h"
 
 namespace {

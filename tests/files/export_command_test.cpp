@@ -6,7 +6,7 @@
 #include "app/my_frame.h"
 #include "render/test_gl_canvas.h"
 #include "tests/dialogs/comma_locale.h"
-#include "tests/files/emitter_texts.h"
+#include "tests/runtime/emitter_texts.h"
 #include "tests/files/emitter_file_dialog_check.h"
 #include "tests/files/file_reading.h"
 #include "tests/gui/gui_harness.h"

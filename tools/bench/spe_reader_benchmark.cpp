@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "files/emitter_reader.h"
-#include "tests/files/emitter_texts.h"
+#include "runtime/emitter_reader.h"
+#include "tests/runtime/emitter_texts.h"
 
 namespace {
 

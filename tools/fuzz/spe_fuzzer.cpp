@@ -10,7 +10,7 @@
 #include "engine/image_open_failed.h"
 #include "engine/texture_cache.h"
 #include "engine/texture_loader.h"
-#include "files/emitter_reader.h"
+#include "runtime/emitter_reader.h"
 
 namespace {
 

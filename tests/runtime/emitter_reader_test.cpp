@@ -1,4 +1,4 @@
-#include "files/emitter_reader.h"
+#include "runtime/emitter_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "files/color_map_reader.h"
+#include "runtime/color_map_reader.h"
 #include "tests/dialogs/comma_locale.h"
 #include "tests/engine/counting_texture_loader.h"
-#include "tests/files/emitter_texts.h"
-#include "tests/files/emitter_values.h"
+#include "tests/runtime/emitter_texts.h"
+#include "tests/runtime/emitter_values.h"
 
 namespace {
 

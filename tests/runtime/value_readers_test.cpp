@@ -1,4 +1,4 @@
-#include "files/value_readers.h"
+#include "runtime/value_readers.h"
 
 #include <gtest/gtest.h>
 

@@ -6,12 +6,12 @@
 #include <sstream>
 #include <string>
 
-#include "files/emitter_reader.h"
-#include "files/emitter_writer.h"
+#include "runtime/emitter_reader.h"
+#include "runtime/emitter_writer.h"
 #include "tests/dialogs/comma_locale.h"
 #include "tests/engine/counting_texture_loader.h"
-#include "tests/files/emitter_texts.h"
-#include "tests/files/emitter_values.h"
+#include "tests/runtime/emitter_texts.h"
+#include "tests/runtime/emitter_values.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "dialogs/numeric_entry.h"
+#include "runtime/numeric_entry.h"
 
 #include <boost/regex.hpp>
 

@@ -1,8 +1,8 @@
-#include "files/color_map_reader.h"
+#include "runtime/color_map_reader.h"
 
 #include <vector>
 
-#include "files/value_readers.h"
+#include "runtime/value_readers.h"
 
 namespace {
 

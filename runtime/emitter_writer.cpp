@@ -1,4 +1,4 @@
-#include "files/emitter_writer.h"
+#include "runtime/emitter_writer.h"
 
 #include <ios>
 #include <locale>

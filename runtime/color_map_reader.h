@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/color_map.h"
-#include "files/text_search.h"
+#include "runtime/text_search.h"
 
 // Reads the first "<color_map>" block in [cursor, limit): every complete group
 // of five numbers (key, r, g, b, a) up to the closing tag "<\color_map>" is a

@@ -1,4 +1,4 @@
-#include "files/key_search.h"
+#include "runtime/key_search.h"
 
 #include <gtest/gtest.h>
 

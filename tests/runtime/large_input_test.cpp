@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "files/emitter_reader.h"
+#include "runtime/emitter_reader.h"
 #include "tests/engine/counting_texture_loader.h"
-#include "tests/files/emitter_texts.h"
-#include "tests/files/emitter_values.h"
+#include "tests/runtime/emitter_texts.h"
+#include "tests/runtime/emitter_values.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "files/emitter_writer.h"
+#include "runtime/emitter_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/default_emitter.h"
 #include "tests/dialogs/comma_locale.h"
-#include "tests/files/emitter_texts.h"
+#include "tests/runtime/emitter_texts.h"
 
 namespace {
 

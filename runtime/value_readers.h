@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "files/text_search.h"
+#include "runtime/text_search.h"
 
 // The value readers of the emitter file: each finds the first value of its
 // kind in [cursor, limit), skipping whatever stands before it. On success the

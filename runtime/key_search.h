@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/text_search.h"
+#include "runtime/text_search.h"
 
 // Where a key of the emitter block stands: the key is [begin, colon), the
 // non-white-space characters directly in front of the colon.

@@ -1,6 +1,6 @@
-#include "files/value_readers.h"
+#include "runtime/value_readers.h"
 
-#include "dialogs/numeric_entry.h"
+#include "runtime/numeric_entry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "files/text_search.h"
+#include "runtime/text_search.h"
 
 #include <algorithm>
 #include <stdexcept>

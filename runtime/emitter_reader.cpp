@@ -1,4 +1,4 @@
-#include "files/emitter_reader.h"
+#include "runtime/emitter_reader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,9 +10,9 @@
 
 #include "engine/default_emitter.h"
 #include "engine/image_open_failed.h"
-#include "files/color_map_reader.h"
-#include "files/key_search.h"
-#include "files/value_readers.h"
+#include "runtime/color_map_reader.h"
+#include "runtime/key_search.h"
+#include "runtime/value_readers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/standard_emitter.h"
-#include "files/text_search.h"
+#include "runtime/text_search.h"
 
 // Reads the first "<standard_emitter>" block in [cursor, end) into a default
 // emitter: every "key:" of the block up to its closing tag "<\standard_emitter>"
