@@ -3,6 +3,9 @@ BUILD        ?= build
 SAN_BUILD    ?= build-sanitize
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
+SOAK_SECONDS ?= 600
+# Empty: a new seed each run, printed first; `make soak SEED=n` replays run n.
+SEED         ?=
 JOBS         ?= $(shell nproc)
 XVFB         := xvfb-run -a -s "-screen 0 1024x768x24"
 export GSETTINGS_BACKEND := memory
@@ -11,7 +14,7 @@ export GSETTINGS_BACKEND := memory
 # late window-system event cannot fail the run while a real fault still does.
 CTEST_FLAGS  := --output-on-failure -j $(JOBS) --repeat until-pass:2
 
-.PHONY: all deps build sanitize-build fuzz-build run test bench fuzz clean
+.PHONY: all deps build sanitize-build fuzz-build run test bench fuzz soak clean
 
 all: build
 
@@ -56,6 +59,14 @@ test: build sanitize-build fuzz-build
 	$(XVFB) ctest --test-dir $(BUILD) $(CTEST_FLAGS)
 	UBSAN_OPTIONS=print_stacktrace=1 $(XVFB) ctest --test-dir $(SAN_BUILD) $(CTEST_FLAGS)
 	UBSAN_OPTIONS=print_stacktrace=1 $(XVFB) ctest --test-dir $(FUZZ_BUILD)/tools/fuzz $(CTEST_FLAGS)
+	$(MAKE) --no-print-directory soak SOAK_SECONDS=30 SEED=$(or $(SEED),1)
+
+# The whole editor in the sanitizer build, driven at random for SOAK_SECONDS
+# (tools/soak); a failure prints its seed and last actions.
+soak: sanitize-build
+	UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=detect_leaks=0 GDK_BACKEND=x11 $(XVFB) \
+	  $(SAN_BUILD)/tools/soak/brismere_soak --project $(CURDIR) --seconds $(SOAK_SECONDS) \
+	  $(if $(SEED),--seed $(SEED))
 
 # Each fuzz target for FUZZ_SECONDS over its seeds in tests/corpus/<name>; new
 # inputs and any crash go to $(FUZZ_BUILD)/tools/fuzz/found/<target>.

@@ -188,4 +188,10 @@ void standard_emitter::step() {
     ++kept;
   }
   particles.resize(static_cast<std::size_t>(kept - begin));
+  if (particle_storage_oversized(*this)) particles.shrink_to_fit();
+}
+
+bool particle_storage_oversized(const standard_emitter& emitter) {
+  const std::size_t room = emitter.particles.capacity();
+  return room > particle_storage_floor && emitter.particles.size() < room / 4;
 }

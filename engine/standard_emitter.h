@@ -14,6 +14,11 @@
 // It is far beyond what any effect needs (about 120 MB of particles).
 inline constexpr std::size_t max_live_particles = std::size_t(1) << 21;
 
+// Room for this many particles (about 4 MB) is kept whatever the count; above
+// it, a step gives memory back once three quarters of the room stand empty,
+// so a burst that has died away does not keep hundreds of megabytes.
+inline constexpr std::size_t particle_storage_floor = std::size_t(1) << 16;
+
 // The program's particle system: its parameters, the colour over a particle's
 // life, the texture new particles are drawn with and the live particles. The
 // editors and the file reader write the fields directly between steps; the
@@ -60,3 +65,6 @@ struct standard_emitter {
   // The cache's texture for texture_file; owned by the cache, not deleted here.
   std::uint32_t texture_id;
 };
+
+// Whether the particle storage holds more room than a step leaves it.
+bool particle_storage_oversized(const standard_emitter& emitter);

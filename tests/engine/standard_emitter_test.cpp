@@ -284,3 +284,23 @@ TEST_F(StandardEmitterTest, AHugeEmitRateStopsAtTheLiveParticleBound) {
   emitter.step();
   EXPECT_EQ(5u, emitter.particles.size());
 }
+
+// A burst of 100,000 particles a step once kept some 350 MB after it had died
+// away; the storage shrinks with the count, and only once most of it stands
+// empty, so a steady effect never reallocates step after step.
+TEST_F(StandardEmitterTest, StorageOfABurstIsGivenBackOnceItDiesAway) {
+  standard_emitter emitter = make_default_emitter();
+  emitter.emit_rate = 100000;
+  for (int n = 0; n < 10; ++n) emitter.step();
+  ASSERT_EQ(1000000u, emitter.particles.size());
+
+  emitter.emit_rate = 2;
+  std::size_t room_at_steady_state = 0;
+  for (int n = 0; n < 2 * emitter.lifespan; ++n) {
+    emitter.step();
+    EXPECT_FALSE(particle_storage_oversized(emitter)) << "after step " << n;
+    if (n == emitter.lifespan + 20) room_at_steady_state = emitter.particles.capacity();
+  }
+  EXPECT_LE(emitter.particles.capacity(), particle_storage_floor);
+  EXPECT_EQ(room_at_steady_state, emitter.particles.capacity());
+}

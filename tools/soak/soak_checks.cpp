@@ -1,0 +1,94 @@
+#include "tools/soak/soak_checks.h"
+
+#include <fstream>
+#include <string>
+
+#include <wx/dialog.h>
+
+#include "app/my_frame.h"
+#include "engine/standard_emitter.h"
+#include "render/test_gl_canvas.h"
+#include "tests/gui/gui_harness.h"
+#include "tools/soak/soak_failure.h"
+
+namespace {
+
+std::string pending_assert;
+
+// A figure of /proc/self/status in MB ("VmHWM", "VmRSS").
+std::size_t status_mb(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word) {
+    if (word == key + ":") {
+      std::size_t kb = 0;
+      status >> kb;
+      return kb / 1024;
+    }
+  }
+  return 0;
+}
+
+standard_emitter* live_emitter() {
+  MyFrame* frame = gui::main_frame();
+  return frame && frame->canvas ? frame->canvas->emitter.get() : nullptr;
+}
+
+}  // namespace
+
+void soak_checks::note_toolkit_assert(const char* where) {
+  if (pending_assert.empty()) pending_assert = where;
+}
+
+void soak_checks::after_action() {
+  if (!pending_assert.empty()) {
+    const std::string where = pending_assert;
+    pending_assert.clear();
+    throw soak_failure("toolkit assert: " + where);
+  }
+  check_no_dialog_waits();
+  check_particle_storage();
+  check_memory();
+}
+
+std::size_t soak_checks::peak_rss_mb() const { return status_mb("VmHWM"); }
+
+void soak_checks::check_no_dialog_waits() const {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<wxDialog*>(window);
+    if (dialog && dialog->IsModal()) {
+      throw soak_failure("a modal dialog is left waiting: \"" +
+                         dialog->GetTitle().utf8_string() + "\"");
+    }
+  }
+}
+
+void soak_checks::check_particle_storage() {
+  standard_emitter* emitter = live_emitter();
+  if (!emitter) return;
+  const std::size_t live = emitter->particles.size();
+  largest_live_since_calm_ = std::max(largest_live_since_calm_, live);
+  if (!particle_storage_oversized(*emitter)) {
+    if (live < particle_storage_floor / 4 && largest_live_since_calm_ >= particle_storage_floor) {
+      // A burst has died away: what the process keeps now is the figure.
+      rss_after_bursts_mb_ = std::max(rss_after_bursts_mb_, status_mb("VmRSS"));
+      largest_live_since_calm_ = live;
+    }
+    return;
+  }
+  // The storage is given back at the next step; the editor may be paused.
+  emitter->step();
+  if (particle_storage_oversized(*emitter)) {
+    throw soak_failure("the particle storage keeps room for " +
+                       std::to_string(emitter->particles.capacity()) + " particles with " +
+                       std::to_string(emitter->particles.size()) + " alive");
+  }
+}
+
+void soak_checks::check_memory() const {
+  const std::size_t peak = peak_rss_mb();
+  if (peak > peak_limit_mb_) {
+    throw soak_failure("peak resident memory " + std::to_string(peak) + " MB is over the bound of " +
+                       std::to_string(peak_limit_mb_) + " MB");
+  }
+}

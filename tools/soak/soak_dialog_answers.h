@@ -1,0 +1,35 @@
+#pragma once
+
+#include <random>
+#include <string>
+
+#include <wx/modalhook.h>
+
+class soak_workspace;
+
+// Answers every modal dialog the editor opens during a soak run as a hurried
+// user would: file dialogs with paths from the workspace, questions with any
+// of their buttons, the colour dialog with a random colour. Nothing waits for
+// a click that never comes.
+class soak_dialog_answers : public wxModalDialogHook {
+ public:
+  soak_dialog_answers(soak_workspace& workspace, std::mt19937_64& random);
+  ~soak_dialog_answers() override;
+
+  // What the last answered dialog was and what it got, for the action log;
+  // cleared by take_summary.
+  std::string take_summary();
+  // The path given to the last file dialog answered with OK, if any.
+  const std::string& last_path() const { return last_path_; }
+  void forget_last_path() { last_path_.clear(); }
+
+ protected:
+  int Enter(wxDialog* dialog) override;
+  void Exit(wxDialog*) override {}
+
+ private:
+  soak_workspace& workspace_;
+  std::mt19937_64& random_;
+  std::string summary_;
+  std::string last_path_;
+};
