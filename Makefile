@@ -14,7 +14,7 @@ export GSETTINGS_BACKEND := memory
 # late window-system event cannot fail the run while a real fault still does.
 CTEST_FLAGS  := --output-on-failure -j $(JOBS) --repeat until-pass:2
 
-.PHONY: all deps build sanitize-build fuzz-build run test bench fuzz soak clean
+.PHONY: all deps build sanitize-build fuzz-build run test bench fuzz soak package screenshots clean
 
 all: build
 
@@ -44,16 +44,10 @@ $(FUZZ_BUILD)/CMakeCache.txt: | deps
 fuzz-build: deps $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
 
+# The program itself chooses X11 (its OpenGL view needs GLX) and says what is
+# missing when there is no X display.
 run: build
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "brismere: no display to open a window on; run it under a virtual one: xvfb-run -a make run"; \
-	  exit 1; \
-	fi
-	@if [ -n "$$WAYLAND_DISPLAY" ] && [ -z "$$DISPLAY" ]; then \
-	  echo "brismere: the OpenGL canvas needs X11; start XWayland or run under xvfb-run -a make run"; \
-	  exit 1; \
-	fi
-	GDK_BACKEND=x11 ./$(BUILD)/brismere
+	./$(BUILD)/brismere
 
 test: build sanitize-build fuzz-build
 	$(XVFB) ctest --test-dir $(BUILD) $(CTEST_FLAGS)
@@ -67,6 +61,15 @@ soak: sanitize-build
 	UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=detect_leaks=0 GDK_BACKEND=x11 $(XVFB) \
 	  $(SAN_BUILD)/tools/soak/brismere_soak --project $(CURDIR) --seconds $(SOAK_SECONDS) \
 	  $(if $(SEED),--seed $(SEED))
+
+# The Debian package, in $(BUILD)/: brismere_<version>_<architecture>.deb.
+# `make test` builds it again in a temporary folder and checks it.
+package: build
+	cmake --build $(BUILD) --target package
+
+# Retakes the README's pictures in docs/ on a virtual display.
+screenshots: build
+	tools/take-screenshots $(BUILD)/brismere docs
 
 # Each fuzz target for FUZZ_SECONDS over its seeds in tests/corpus/<name>; new
 # inputs and any crash go to $(FUZZ_BUILD)/tools/fuzz/found/<target>.

@@ -1,5 +1,6 @@
 #include "dialogs/tweak_bitmap_dialog.h"
 
+#include <filesystem>
 #include <string>
 
 #include <wx/arrstr.h>
@@ -13,6 +14,7 @@
 #include "engine/image_open_failed.h"
 #include "images/image_bitmap.h"
 #include "images/image_error.h"
+#include "images/installed_data_folder.h"
 #include "render/test_gl_canvas.h"
 
 namespace {
@@ -40,12 +42,22 @@ wxBitmap preview_of(const std::string& texture) {
   }
 }
 
+// The texture folder of the working folder, or the installed one when the
+// working folder has none: the names chosen from either resolve the same way
+// when the image layer opens them.
+wxString texture_folder() {
+  const wxString working = wxGetCwd() + wxFILE_SEP_PATH + "particle_images";
+  if (wxDir::Exists(working)) return working;
+  const std::filesystem::path installed = installed_data_folder();
+  if (installed.empty()) return working;
+  return wxString((installed / "particle_images").string().c_str(), *wxConvFileName);
+}
+
 // The plain, visible files of the texture folder, in the order the system
 // lists them.
 wxArrayString texture_folder_files() {
   wxArrayString paths;
-  wxDir::GetAllFiles(wxGetCwd() + wxFILE_SEP_PATH + "particle_images", &paths, wxEmptyString,
-                     wxDIR_FILES);
+  wxDir::GetAllFiles(texture_folder(), &paths, wxEmptyString, wxDIR_FILES);
   wxArrayString names;
   for (const wxString& path : paths) names.Add(wxFileName(path).GetFullName());
   return names;

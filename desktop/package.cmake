@@ -1,0 +1,23 @@
+# `make package`: one Debian package of everything install() names, for
+# /usr. Its version is the project's, which `brismere --version` prints too;
+# its dependencies are worked out from the executable's libraries by
+# dpkg-shlibdeps, so they follow whatever the build linked.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME brismere)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_CONTACT "The Brismere developers <developers@brismere.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for 2D particle effects")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Brismere shows one particle emitter running live in an OpenGL view and lets you \
+change its lifespan, force, emission rate, launch speed, texture and colour over \
+lifetime while it runs, with undo for every change. Effects are kept as small text \
+files (.spe); frames are exported as PNG images or as a sprite sheet with a JSON \
+atlas, also from the command line without a display.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+include(CPack)
