@@ -8,12 +8,16 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_CONTACT "The Brismere developers <developers@brismere.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for 2D particle effects")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Brismere shows one particle emitter running live in an OpenGL view and lets you \
-change its lifespan, force, emission rate, launch speed, texture and colour over \
-lifetime while it runs, with undo for every change. Effects are kept as small text \
-files (.spe); frames are exported as PNG images or as a sprite sheet with a JSON \
-atlas, also from the command line without a display.")
+# Debian shows the description as it stands: lines of at most 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION "\
+Brismere shows one particle emitter running live in an OpenGL view and lets
+you change its lifespan, force, emission rate, launch speed, texture and
+colour over lifetime while it runs, with undo for every change.
+
+Effects are kept as small text files (.spe) that other tools can read and
+write. Frames are exported as PNG images or as a sprite sheet with a JSON
+atlas that game and web engines load directly, also from the command line
+on a machine without a display.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "images/installed_data_folder.h"
+
 namespace {
 
 const char* raw_format(int channels) {
@@ -87,6 +89,18 @@ scratch_folder::scratch_folder() {
 scratch_folder::~scratch_folder() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+installed_data_for_test::installed_data_for_test()
+    : path_(data_folder_of(std::filesystem::read_symlink("/proc/self/exe"))) {
+  if (std::filesystem::exists(path_.parent_path()))
+    throw std::runtime_error(path_.parent_path().string() + " exists already");
+  std::filesystem::create_directories(path_);
+}
+
+installed_data_for_test::~installed_data_for_test() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_.parent_path(), ignored);
 }
 
 std::vector<std::string> scratch_folder::entries() const {

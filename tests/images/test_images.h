@@ -57,6 +57,23 @@ class scratch_folder {
   std::filesystem::path path_;
 };
 
+// Plays the installed program: makes the data folder that the running test
+// binary would have if it were installed (data_folder_of, beside its folder),
+// and removes it with everything in it. Throws if that folder exists already.
+// Tests that use it share one folder: give them a common RESOURCE_LOCK.
+class installed_data_for_test {
+ public:
+  installed_data_for_test();
+  ~installed_data_for_test();
+  installed_data_for_test(const installed_data_for_test&) = delete;
+  installed_data_for_test& operator=(const installed_data_for_test&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 namespace imagemagick {
 
 // Runs a shell command and returns its standard output; throws on failure.
