@@ -14,6 +14,14 @@ wxMenu* make_file_menu() {
   return menu;
 }
 
+// The items' labels follow the edit they would act on (MyFrame).
+wxMenu* make_edit_menu() {
+  auto* menu = new wxMenu;
+  menu->Append(id_undo, "&Undo\tCtrl+Z", "");
+  menu->Append(id_redo, "&Redo\tCtrl+Shift+Z", "");
+  return menu;
+}
+
 wxMenu* make_tweak_menu() {
   auto* menu = new wxMenu;
   menu->Append(id_export_particle_info, "&Export Particle Info", "");
@@ -32,6 +40,7 @@ bool MyApp::OnInit() {
 
   auto* menu_bar = new wxMenuBar;
   menu_bar->Append(make_file_menu(), "&File");
+  menu_bar->Append(make_edit_menu(), "&Edit");
   menu_bar->Append(make_tweak_menu(), "&Tweak");
   frame->SetMenuBar(menu_bar);
 
@@ -39,5 +48,6 @@ bool MyApp::OnInit() {
                                    "TestGLCanvas");
   frame->Show(true);
   frame->canvas->StartEmitter();
+  frame->StartEditing();
   return true;
 }

@@ -1,16 +1,43 @@
 #include "app/my_frame.h"
 
+#include <wx/accel.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+
 #include "dialogs/color_map_dialog.h"
 #include "dialogs/persp_matrix_dialog.h"
 #include "dialogs/print_screen_command.h"
 #include "dialogs/tweak_bitmap_dialog.h"
 #include "dialogs/tweak_params_dialog.h"
+#include "engine/edit_session.h"
 #include "files/export_command.h"
 #include "files/import_command.h"
 #include "render/test_gl_canvas.h"
 
+namespace {
+
+wxString file_name_shown(const std::string& path) {
+  return wxFileName(wxString(path.c_str(), *wxConvFileName)).GetFullName();
+}
+
+// "&Undo Change Lifespan", or a disabled "&Undo" when there is nothing to undo.
+void show_history_item(wxMenuBar* bar, int id, const wxString& verb, const std::string& edit,
+                       const wxString& keys) {
+  wxMenuItem* item = bar ? bar->FindItem(id) : nullptr;
+  if (!item) return;
+  const wxString label = edit.empty() ? verb : verb + " " + wxString::FromUTF8(edit);
+  item->SetItemLabel(label + "\t" + keys);
+  item->Enable(!edit.empty());
+}
+
+}  // namespace
+
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_quit, MyFrame::OnQuit)
+  EVT_CLOSE(MyFrame::OnClose)
+  EVT_MENU(id_undo, MyFrame::OnUndo)
+  EVT_MENU(id_redo, MyFrame::OnRedo)
   EVT_MENU(id_change_persp_matrix, MyFrame::OnChangePerspMatrix)
   EVT_MENU(id_change_parameters, MyFrame::OnChangeParameters)
   EVT_MENU(id_change_color_map, MyFrame::OnChangeColorMap)
@@ -22,29 +49,114 @@ wxEND_EVENT_TABLE()
 
 MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size,
                  long style)
-    : wxFrame(parent, wxID_ANY, title, pos, size, style, wxFrameNameStr) {}
+    : wxFrame(parent, wxID_ANY, title, pos, size, style, wxFrameNameStr) {
+  // Ctrl+Shift+Z is the Redo item's own key; many programs use Ctrl+Y.
+  wxAcceleratorEntry redo_key(wxACCEL_CTRL, 'Y', id_redo);
+  SetAcceleratorTable(wxAcceleratorTable(1, &redo_key));
+}
 
-void MyFrame::OnQuit(wxCommandEvent&) {
-  // Nothing is ever unsaved: quit at once, without a close event or prompt.
+MyFrame::~MyFrame() {
+  edit_state_followed_.cancel();
+  // The open editors hold the session and the emitter: they go first, while
+  // both still exist.
+  const wxWindowList children = GetChildren();
+  for (wxWindow* child : children) {
+    if (child->IsTopLevel()) delete child;
+  }
+}
+
+void MyFrame::StartEditing() {
+  session = std::make_unique<edit_session>(*canvas->emitter);
+  edit_state_followed_ = session->on_change([this] { ShowEditState(); });
+  ShowEditState();
+}
+
+void MyFrame::ShowEditState() {
+  const wxString mark = session->has_unsaved_changes() ? "*" : "";
+  const wxString file =
+      session->file().empty() ? wxString() : file_name_shown(session->file()) + L" \u2014 ";
+  SetTitle(mark + file + "Brismere");
+
+  show_history_item(GetMenuBar(), id_undo, "&Undo", session->history().undo_name(), "Ctrl+Z");
+  show_history_item(GetMenuBar(), id_redo, "&Redo", session->history().redo_name(),
+                    "Ctrl+Shift+Z");
+
+  if (canvas->MakeContextCurrent()) canvas->SetProjection(session->zoom());
+}
+
+bool MyFrame::ImportEmitterFile(const std::string& path) {
+  if (!session) return false;
+  std::optional<standard_emitter> read = read_file_to_import(path, *canvas);
+  if (!read) return false;
+  session->edit("Import Particle Info",
+                [&read](standard_emitter& live) { live = std::move(*read); });
+  session->mark_saved(path);
+  return true;
+}
+
+bool MyFrame::ExportEmitterFile() {
+  if (!session) return false;
+  const std::optional<std::string> path = export_particle_info(this, session->emitter());
+  if (!path) return false;
+  session->mark_saved(*path);
+  return true;
+}
+
+bool MyFrame::AskBeforeClosing() {
+  if (!session || !session->has_unsaved_changes()) return true;
+  wxMessageDialog question(this, "Export the changed settings before quitting?", "Brismere",
+                           wxYES_NO | wxCANCEL | wxICON_WARNING);
+  question.SetExtendedMessage(
+      session->file().empty()
+          ? wxString("The settings have not been exported. If you quit without exporting, "
+                     "the changes are lost.")
+          : "The settings differ from " + file_name_shown(session->file()) +
+                ". If you quit without exporting, the changes are lost.");
+  question.SetYesNoCancelLabels(L"&Export\u2026", "&Discard Changes", "&Cancel");
+  switch (question.ShowModal()) {
+    case wxID_YES:
+      return ExportEmitterFile();
+    case wxID_NO:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MyFrame::OnQuit(wxCommandEvent&) { Close(); }
+
+void MyFrame::OnClose(wxCloseEvent& event) {
+  if (event.CanVeto() && !AskBeforeClosing()) {
+    event.Veto();
+    return;
+  }
   Destroy();
 }
 
-void MyFrame::OnChangePerspMatrix(wxCommandEvent&) { new PerspMatrixDialog(this, canvas); }
+void MyFrame::OnUndo(wxCommandEvent&) {
+  if (session) session->undo();
+}
+
+void MyFrame::OnRedo(wxCommandEvent&) {
+  if (session) session->redo();
+}
+
+void MyFrame::OnChangePerspMatrix(wxCommandEvent&) { new PerspMatrixDialog(this, session.get()); }
 
 void MyFrame::OnChangeParameters(wxCommandEvent&) {
-  new TweakParamsDialog(this, canvas->emitter.get());
+  new TweakParamsDialog(this, session.get());
 }
 
-void MyFrame::OnChangeColorMap(wxCommandEvent&) { new ColorMapDialog(this, canvas->emitter.get()); }
+void MyFrame::OnChangeColorMap(wxCommandEvent&) { new ColorMapDialog(this, session.get()); }
 
-void MyFrame::OnExportParticleInfo(wxCommandEvent&) {
-  if (canvas && canvas->emitter) export_particle_info(this, *canvas->emitter);
-}
+void MyFrame::OnExportParticleInfo(wxCommandEvent&) { ExportEmitterFile(); }
 
 void MyFrame::OnImportParticleInfo(wxCommandEvent&) {
-  if (canvas) import_particle_info(this, *canvas);
+  if (const auto path = choose_file_to_import(this)) ImportEmitterFile(*path);
 }
 
-void MyFrame::OnChangeBitmap(wxCommandEvent&) { new TweakBitmapDialog(this, canvas); }
+void MyFrame::OnChangeBitmap(wxCommandEvent&) {
+  new TweakBitmapDialog(this, canvas, session.get());
+}
 
 void MyFrame::OnPrintScreen(wxCommandEvent&) { run_print_screen_command(this, canvas); }

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include <wx/frame.h>
 
+#include "engine/change_signal.h"
+
+class edit_session;
 class TestGLCanvas;
 
 // Menu command ids of the main window.
@@ -14,19 +20,46 @@ enum menu_id : int {
   id_export_particle_info = 155,
   id_import_particle_info = 156,
   id_quit = wxID_EXIT,
+  id_undo = wxID_UNDO,
+  id_redo = wxID_REDO,
 };
 
 // The main window: routes every menu command to its handler. The canvas is a
-// child window and goes with the frame.
+// child window and goes with the frame. The title names the emitter file last
+// exported or imported, marked while the settings differ from it; closing
+// with such changes asks first.
 class MyFrame : public wxFrame {
  public:
   MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size,
           long style = wxDEFAULT_FRAME_STYLE);
+  ~MyFrame() override;
+
+  // Starts taking edits of the canvas's emitter, which must exist: the
+  // application calls this right after the canvas has started it.
+  void StartEditing();
+
+  // Imports an emitter file into the live emitter as one edit that can be
+  // undone; the title then names the file. A file that cannot be read
+  // changes nothing and the user is told why. Returns whether it was read.
+  bool ImportEmitterFile(const std::string& path);
 
   TestGLCanvas* canvas = nullptr;
+  // Null until StartEditing. The open editors hold it.
+  std::unique_ptr<edit_session> session;
 
  private:
+  // The title, the Edit menu and the view's zoom follow the session.
+  void ShowEditState();
+  // Asks for a file and exports the emitter; false when nothing was written.
+  bool ExportEmitterFile();
+  // Asks what to do with changes that are in no file; true when the window
+  // may close.
+  bool AskBeforeClosing();
+
   void OnQuit(wxCommandEvent& event);
+  void OnClose(wxCloseEvent& event);
+  void OnUndo(wxCommandEvent& event);
+  void OnRedo(wxCommandEvent& event);
   void OnChangePerspMatrix(wxCommandEvent& event);
   void OnChangeParameters(wxCommandEvent& event);
   void OnChangeColorMap(wxCommandEvent& event);
@@ -34,6 +67,8 @@ class MyFrame : public wxFrame {
   void OnImportParticleInfo(wxCommandEvent& event);
   void OnChangeBitmap(wxCommandEvent& event);
   void OnPrintScreen(wxCommandEvent& event);
+
+  change_signal::subscription edit_state_followed_;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -6,7 +6,10 @@
 
 #include "dialogs/color_point_row_text.h"
 #include "dialogs/field_text.h"
+#include "dialogs/undo_keys.h"
 #include "engine/color_map.h"
+#include "engine/edit_session.h"
+#include "engine/emitter_settings.h"
 #include "engine/standard_emitter.h"
 
 namespace {
@@ -92,10 +95,11 @@ void ColorMapDialog::point_fields::update_values() {
   for (Int_to_FloatCtrl* component : components) component->update_value();
 }
 
-ColorMapDialog::ColorMapDialog(wxWindow* parent, standard_emitter* emitter)
+ColorMapDialog::ColorMapDialog(wxWindow* parent, edit_session* session)
     : wxDialog(parent, wxID_ANY, "Edit Color Map", wxPoint(0, 10), wxSize(400, 300),
                wxDEFAULT_DIALOG_STYLE, wxDialogNameStr),
-      emitter(emitter) {
+      session(session),
+      emitter(&session->emitter()) {
   box = new ColorMapBox(this, id_point_list, wxPoint(0, 10), wxSize(200, 100),
                         &emitter->color_fun);
   box->reload();
@@ -105,7 +109,24 @@ ColorMapDialog::ColorMapDialog(wxWindow* parent, standard_emitter* emitter)
   new_fields = add_point_row("New Color Point Values", 120, id_new_key, new_point);
   selected_fields =
       add_point_row("Selected Color Point Values", 170, id_selected_key, selected_point);
+  settings_followed_ = session->on_change([this] { show_current_settings(); });
+  forward_undo_keys(*this);
   Show(true);
+}
+
+void ColorMapDialog::show_current_settings() {
+  // Unchanged, or changed by this dialog, which shows its own edits.
+  if (same_points(box->work_points, box->target->points())) return;
+  const int selected = box->GetSelection();
+  box->reload();
+  if (selected < 0 || selected >= int(box->GetCount())) return;
+  box->SetSelection(selected);
+  selected_point = box->work_points[selected];
+  show_selected_point(true);
+}
+
+void ColorMapDialog::apply_edit(const char* name) {
+  session->edit(name, [this](standard_emitter&) { box->apply(); });
 }
 
 ColorMapDialog::point_fields ColorMapDialog::add_point_row(const char* title, int y,
@@ -139,11 +160,20 @@ std::string ColorMapDialog::int_to_text(int value) { return whole_number_text(va
 void ColorMapDialog::OnSelectPoint(wxCommandEvent&) {
   const int i = box->GetSelection();
   if (i >= 0) selected_point = box->work_points[i];
-  selected_fields.key->ChangeValue(float_to_text(selected_point.key));
+  show_selected_point(false);
+}
+
+void ColorMapDialog::show_selected_point(bool keep_typed) {
+  const auto show = [keep_typed](wxTextCtrl* field, const std::string& text) {
+    if (keep_typed && is_being_typed_in(*field)) return;
+    field->ChangeValue(text);
+    field->DiscardEdits();
+  };
+  show(selected_fields.key, float_to_text(selected_point.key));
   const float components[] = {selected_point.color.r, selected_point.color.g,
                               selected_point.color.b, selected_point.color.a};
   for (int c = 0; c < 4; ++c) {
-    selected_fields.components[c]->ChangeValue(int_to_text(truncated_to_int(components[c])));
+    show(selected_fields.components[c], int_to_text(truncated_to_int(components[c])));
   }
 }
 
@@ -152,7 +182,7 @@ void ColorMapDialog::OnChangePoint(wxCommandEvent&) {
   if (i < 0) return;
   selected_fields.update_values();
   box->work_points[i] = selected_point;
-  box->apply();
+  apply_edit("Change Color Point");
   // Selecting from code sends no selection event, so the fields keep the
   // edited values even when the point sorted elsewhere: row i may now show
   // another point.
@@ -162,14 +192,14 @@ void ColorMapDialog::OnChangePoint(wxCommandEvent&) {
 void ColorMapDialog::OnAddPoint(wxCommandEvent&) {
   new_fields.update_values();
   box->work_points.push_back(new_point);
-  box->apply();
+  apply_edit("Add Color Point");
 }
 
 void ColorMapDialog::OnDeletePoint(wxCommandEvent&) {
   const int i = box->GetSelection();
   if (i < 0) return;
   box->work_points.erase(box->work_points.begin() + i);
-  box->apply();
+  apply_edit("Delete Color Point");
 }
 
 void ColorMapDialog::OnNewFieldEnter(wxCommandEvent& event) {

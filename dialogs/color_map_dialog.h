@@ -8,16 +8,19 @@
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
+#include "engine/change_signal.h"
 #include "engine/color_point.h"
 
 class color_map;
+class edit_session;
 struct standard_emitter;
 
 // A modeless editor for the live emitter's colour map: a list of its points,
 // one row to type a new point and one to edit the selected point. Every add,
 // change and delete replaces the emitter's map at once with the dialog's own
-// list, so the running simulation uses it from its next step. Each menu
-// choice opens a new one; nothing keeps it.
+// list, as an edit that can be undone, so the running simulation uses it from
+// its next step. The list follows changes made elsewhere. Each menu choice
+// opens a new one; nothing keeps it.
 class ColorMapDialog : public wxDialog {
  public:
   // A field editing a float.
@@ -71,12 +74,18 @@ class ColorMapDialog : public wxDialog {
     void update_values();
   };
 
-  ColorMapDialog(wxWindow* parent, standard_emitter* emitter);
+  ColorMapDialog(wxWindow* parent, edit_session* session);
+
+  // Shows the emitter's points after a change made elsewhere, keeping the
+  // selected row; the selected point's fields show that row's values, except
+  // a field the user is typing in.
+  void show_current_settings();
 
   // The stream's default general form: 0.3 gives "0.3", 1 gives "1".
   static std::string float_to_text(float value);
   static std::string int_to_text(int value);
 
+  edit_session* session;
   standard_emitter* emitter;
   color_point selected_point;
   point_fields selected_fields;
@@ -86,12 +95,19 @@ class ColorMapDialog : public wxDialog {
 
  private:
   point_fields add_point_row(const char* title, int y, int first_id, color_point& point);
+  // Replaces the emitter's map with the list, as the edit named `name`.
+  void apply_edit(const char* name);
+  // Fills the selected row's fields from selected_point; with `keep_typed`,
+  // not those the user is typing in.
+  void show_selected_point(bool keep_typed);
 
   void OnSelectPoint(wxCommandEvent& event);
   void OnDeletePoint(wxCommandEvent& event);
   void OnAddPoint(wxCommandEvent& event);
   void OnChangePoint(wxCommandEvent& event);
   void OnNewFieldEnter(wxCommandEvent& event);
+
+  change_signal::subscription settings_followed_;
 
   wxDECLARE_EVENT_TABLE();
 };

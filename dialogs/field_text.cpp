@@ -42,14 +42,48 @@ int truncated_to_int(float value) {
   return int(truncated);
 }
 
+// After a commit the field holds the value in force again, typed or shown.
+
 std::optional<float> commit_float_field(wxTextCtrl& field, double in_force) {
   std::optional<float> number = parse_float_text(typed_text(field));
   if (!number) field.ChangeValue(two_decimals_text(in_force));
+  field.DiscardEdits();
   return number;
 }
 
 std::optional<int> commit_int_field(wxTextCtrl& field, int in_force) {
   std::optional<int> number = parse_int_text(typed_text(field));
   if (!number) field.ChangeValue(whole_number_text(in_force));
+  field.DiscardEdits();
   return number;
+}
+
+bool is_being_typed_in(const wxTextCtrl& field) { return field.IsModified(); }
+
+namespace {
+
+void show_text(wxTextCtrl& field, const std::string& text) {
+  if (typed_text(field) != text) field.ChangeValue(text);
+  field.DiscardEdits();
+}
+
+float as_typed(float typed) { return typed; }
+
+}  // namespace
+
+void show_int_value(wxTextCtrl& field, int in_force) {
+  if (is_being_typed_in(field) || parse_int_text(typed_text(field)) == in_force) return;
+  show_text(field, whole_number_text(in_force));
+}
+
+void show_float_value(wxTextCtrl& field, float in_force) {
+  show_float_value(field, in_force, in_force, as_typed);
+}
+
+void show_float_value(wxTextCtrl& field, float in_force, double shown,
+                      float (*from_typed)(float typed)) {
+  if (is_being_typed_in(field)) return;
+  const std::optional<float> typed = parse_float_text(typed_text(field));
+  if (typed && from_typed(*typed) == in_force) return;
+  show_text(field, two_decimals_text(shown));
 }

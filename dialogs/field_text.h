@@ -32,3 +32,19 @@ std::optional<float> commit_float_field(wxTextCtrl& field, double in_force);
 
 // The same for a whole-number field ("%d").
 std::optional<int> commit_int_field(wxTextCtrl& field, int in_force);
+
+// Whether the user has typed into the field since it was last committed or
+// shown: such a field is the user's, and a change from elsewhere leaves it.
+bool is_being_typed_in(const wxTextCtrl& field);
+
+// Shows the value in force in a field after a change from elsewhere, unless
+// the user is typing in it or its text already reads as that value (a
+// committed "007" or ".5" stays as typed).
+void show_int_value(wxTextCtrl& field, int in_force);
+void show_float_value(wxTextCtrl& field, float in_force);
+
+// The same for a field that shows the value in other units (degrees for
+// radians): `shown` is the value in the field's units, `from_typed` turns a
+// typed number into the value.
+void show_float_value(wxTextCtrl& field, float in_force, double shown,
+                      float (*from_typed)(float typed));

@@ -2,18 +2,27 @@
 
 #include <wx/dialog.h>
 
-class TestGLCanvas;
+#include "engine/change_signal.h"
+
+class edit_session;
 
 // A small modeless dialog whose one choice switches the view between the two
-// zoom levels at once. Each menu choice opens a new one; nothing keeps it.
+// zoom levels at once, as an edit that can be undone. The choice shows the
+// zoom in effect, also after a change made elsewhere. Each menu choice opens
+// a new one; nothing keeps it.
 class PerspMatrixDialog : public wxDialog {
  public:
-  PerspMatrixDialog(wxWindow* parent, TestGLCanvas* canvas);
+  PerspMatrixDialog(wxWindow* parent, edit_session* session);
 
-  TestGLCanvas* canvas;
+  // Selects the zoom in effect.
+  void show_current_settings();
+
+  edit_session* session;
 
  private:
   void OnAspectChoice(wxCommandEvent& event);
+
+  change_signal::subscription settings_followed_;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -11,6 +11,8 @@
 #include <wx/log.h>
 #include <wx/statbmp.h>
 
+#include "dialogs/undo_keys.h"
+#include "engine/edit_session.h"
 #include "engine/image_open_failed.h"
 #include "images/image_bitmap.h"
 #include "images/image_error.h"
@@ -69,38 +71,52 @@ wxBEGIN_EVENT_TABLE(TweakBitmapDialog, wxDialog)
   EVT_CHOICE(id_bitmap_choice, TweakBitmapDialog::OnBitmapChoice)
 wxEND_EVENT_TABLE()
 
-TweakBitmapDialog::TweakBitmapDialog(wxWindow* parent, TestGLCanvas* canvas)
+TweakBitmapDialog::TweakBitmapDialog(wxWindow* parent, TestGLCanvas* canvas,
+                                     edit_session* session)
     : wxDialog(parent, wxID_ANY, "Select Bitmap", wxPoint(0, 10), wxSize(400, 300),
                wxDEFAULT_DIALOG_STYLE, wxDialogNameStr),
-      canvas(canvas) {
+      canvas(canvas),
+      session(session) {
   const std::string current = canvas->emitter->texture_file;
   preview = new wxStaticBitmap(this, wxID_ANY, preview_of(current), wxPoint(50, 30),
                                wxDefaultSize, 0, "message");
-  const wxArrayString names = texture_folder_files();
-  auto* choice = new wxChoice(this, id_bitmap_choice, wxPoint(50, 0), wxSize(140, 20), names, 0,
-                              wxDefaultValidator, wxChoiceNameStr);
-  for (unsigned i = 0; i < names.size(); ++i) {
-    if (texture_folder_prefix + file_name_bytes(names[i]) == current) {
-      choice->SetSelection(int(i));
+  previewed_ = current;
+  new wxChoice(this, id_bitmap_choice, wxPoint(50, 0), wxSize(140, 20), texture_folder_files(),
+               0, wxDefaultValidator, wxChoiceNameStr);
+  show_current_settings();
+  settings_followed_ = session->on_change([this] { show_current_settings(); });
+  forward_undo_keys(*this);
+  Show(true);
+}
+
+void TweakBitmapDialog::show_current_settings() {
+  const std::string& current = canvas->emitter->texture_file;
+  auto* choice = static_cast<wxChoice*>(FindWindow(id_bitmap_choice));
+  int in_use = wxNOT_FOUND;
+  for (unsigned i = 0; i < choice->GetCount(); ++i) {
+    if (texture_folder_prefix + file_name_bytes(choice->GetString(i)) == current) {
+      in_use = int(i);
       break;
     }
   }
-  Show(true);
+  choice->SetSelection(in_use);
+  if (previewed_ == current) return;
+  preview->SetBitmap(preview_of(current));
+  previewed_ = current;
 }
 
 void TweakBitmapDialog::OnBitmapChoice(wxCommandEvent& event) {
   const std::string texture = texture_folder_prefix + file_name_bytes(event.GetString());
-  standard_emitter& emitter = *canvas->emitter;
-  const std::string previous = emitter.texture_file;
+  const std::string previous = canvas->emitter->texture_file;
   // Loading a texture needs the canvas's context, the program's only one.
   canvas->MakeContextCurrent();
   try {
-    emitter.set_texture(texture);
+    session->edit("Change Bitmap", [&texture](standard_emitter& e) { e.set_texture(texture); });
   } catch (const oxel::oxel_error::image_open_failed&) {
-    // New particles keep the previous texture; its name stays with it, so
+    // The failed edit has put the previous texture back, name and all, so
     // that an export does not write a texture the emitter is not using.
-    emitter.texture_file = previous;
     preview->SetBitmap(wxBitmap());
+    previewed_.clear();
     const std::string& fault = canvas->last_texture_fault();
     const wxString why = fault.empty()
                              ? shown_file_name(texture) + ": no graphics context to load it into"
@@ -109,5 +125,7 @@ void TweakBitmapDialog::OnBitmapChoice(wxCommandEvent& event) {
                shown_file_name(previous));
     return;
   }
-  preview->SetBitmap(preview_of(texture));
+  // The same texture again is no edit, and a preview cleared by a failure
+  // shows it again.
+  show_current_settings();
 }

@@ -1,23 +1,39 @@
 #pragma once
 
+#include <string>
+
 #include <wx/dialog.h>
 
+#include "engine/change_signal.h"
+
+class edit_session;
 class TestGLCanvas;
 class wxStaticBitmap;
 
 // A modeless dialog listing the files of the texture folder "particle_images"
 // in the working directory, with a preview of the current texture. Choosing a
-// file gives it to the emitter at once; particles already alive keep theirs.
-// Each menu choice opens a new one; nothing keeps it.
+// file gives it to the emitter at once, as an edit that can be undone;
+// particles already alive keep theirs. The list and the preview follow the
+// texture in use when it changes elsewhere. Each menu choice opens a new one;
+// nothing keeps it.
 class TweakBitmapDialog : public wxDialog {
  public:
-  TweakBitmapDialog(wxWindow* parent, TestGLCanvas* canvas);
+  TweakBitmapDialog(wxWindow* parent, TestGLCanvas* canvas, edit_session* session);
+
+  // Selects and previews the texture in use; nothing is selected when it is
+  // not in the folder.
+  void show_current_settings();
 
   TestGLCanvas* canvas;
+  edit_session* session;
   wxStaticBitmap* preview;
 
  private:
   void OnBitmapChoice(wxCommandEvent& event);
+
+  // The texture the preview shows; empty when it shows none.
+  std::string previewed_;
+  change_signal::subscription settings_followed_;
 
   wxDECLARE_EVENT_TABLE();
 };

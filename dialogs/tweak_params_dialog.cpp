@@ -4,6 +4,8 @@
 #include <wx/textctrl.h>
 
 #include "dialogs/field_text.h"
+#include "dialogs/undo_keys.h"
+#include "engine/edit_session.h"
 #include "engine/standard_emitter.h"
 
 namespace {
@@ -21,6 +23,8 @@ constexpr double radians_per_degree = 0.017453292519943295;
 
 double degrees(float radians) { return double(radians) * degrees_per_radian; }
 
+float radians(float degrees) { return float(double(degrees) * radians_per_degree); }
+
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(TweakParamsDialog, wxDialog)
@@ -31,17 +35,28 @@ wxBEGIN_EVENT_TABLE(TweakParamsDialog, wxDialog)
   EVT_TEXT_ENTER(id_force, TweakParamsDialog::OnForceEnter)
 wxEND_EVENT_TABLE()
 
-TweakParamsDialog::TweakParamsDialog(wxWindow* parent, standard_emitter* emitter)
+TweakParamsDialog::TweakParamsDialog(wxWindow* parent, edit_session* session)
     : wxDialog(parent, wxID_ANY, "Param Editor", wxPoint(0, 10), wxSize(150, 130),
                wxDEFAULT_DIALOG_STYLE, wxDialogNameStr),
-      emitter(emitter) {
+      session(session),
+      emitter(&session->emitter()) {
   lifespan_ctrl = add_row("lifespan:", id_lifespan, 0, whole_number_text(emitter->lifespan));
   direction_ctrl =
       add_row("direction:", id_direction, 20, two_decimals_text(degrees(emitter->dir)));
   emit_rate_ctrl = add_row("emit rate:", id_emit_rate, 40, whole_number_text(emitter->emit_rate));
   speed_ctrl = add_row("speed:", id_speed, 60, two_decimals_text(emitter->speed));
   force_ctrl = add_row("force:", id_force, 80, two_decimals_text(emitter->g));
+  settings_followed_ = session->on_change([this] { show_current_settings(); });
+  forward_undo_keys(*this);
   Show(true);
+}
+
+void TweakParamsDialog::show_current_settings() {
+  show_int_value(*lifespan_ctrl, emitter->lifespan);
+  show_float_value(*direction_ctrl, emitter->dir, degrees(emitter->dir), radians);
+  show_int_value(*emit_rate_ctrl, emitter->emit_rate);
+  show_float_value(*speed_ctrl, emitter->speed);
+  show_float_value(*force_ctrl, emitter->g);
 }
 
 wxTextCtrl* TweakParamsDialog::add_row(const char* label, int id, int y, const std::string& value) {
@@ -59,26 +74,30 @@ wxTextCtrl* TweakParamsDialog::add_row(const char* label, int id, int y, const s
 
 void TweakParamsDialog::OnLifespanEnter(wxCommandEvent&) {
   if (auto lifespan = commit_int_field(*lifespan_ctrl, emitter->lifespan)) {
-    emitter->lifespan = *lifespan;
+    session->edit("Change Lifespan", [&](standard_emitter& e) { e.lifespan = *lifespan; });
   }
 }
 
 void TweakParamsDialog::OnDirectionEnter(wxCommandEvent&) {
   if (auto dir = commit_float_field(*direction_ctrl, degrees(emitter->dir))) {
-    emitter->dir = float(double(*dir) * radians_per_degree);
+    session->edit("Change Direction", [&](standard_emitter& e) { e.dir = radians(*dir); });
   }
 }
 
 void TweakParamsDialog::OnEmitRateEnter(wxCommandEvent&) {
   if (auto emit_rate = commit_int_field(*emit_rate_ctrl, emitter->emit_rate)) {
-    emitter->emit_rate = *emit_rate;
+    session->edit("Change Emit Rate", [&](standard_emitter& e) { e.emit_rate = *emit_rate; });
   }
 }
 
 void TweakParamsDialog::OnSpeedEnter(wxCommandEvent&) {
-  if (auto speed = commit_float_field(*speed_ctrl, emitter->speed)) emitter->speed = *speed;
+  if (auto speed = commit_float_field(*speed_ctrl, emitter->speed)) {
+    session->edit("Change Speed", [&](standard_emitter& e) { e.speed = *speed; });
+  }
 }
 
 void TweakParamsDialog::OnForceEnter(wxCommandEvent&) {
-  if (auto g = commit_float_field(*force_ctrl, emitter->g)) emitter->g = *g;
+  if (auto g = commit_float_field(*force_ctrl, emitter->g)) {
+    session->edit("Change Force", [&](standard_emitter& e) { e.g = *g; });
+  }
 }

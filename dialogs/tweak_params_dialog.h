@@ -4,17 +4,25 @@
 
 #include <wx/dialog.h>
 
+#include "engine/change_signal.h"
+
+class edit_session;
 struct standard_emitter;
 class wxTextCtrl;
 
 // A small modeless editor for the live emitter's numeric parameters. Enter in
-// a field writes that one value into the emitter, so the running simulation
-// uses it from its next step; text that is not a number reverts to the value
-// in force. Each menu choice opens a new one; nothing keeps it.
+// a field writes that one value into the emitter as an edit that can be
+// undone, so the running simulation uses it from its next step; text that is
+// not a number reverts to the value in force. The fields follow changes made
+// elsewhere. Each menu choice opens a new one; nothing keeps it.
 class TweakParamsDialog : public wxDialog {
  public:
-  TweakParamsDialog(wxWindow* parent, standard_emitter* emitter);
+  TweakParamsDialog(wxWindow* parent, edit_session* session);
 
+  // Shows the emitter's values, except in a field the user is typing in.
+  void show_current_settings();
+
+  edit_session* session;
   standard_emitter* emitter;
   wxTextCtrl* lifespan_ctrl;
   wxTextCtrl* direction_ctrl;  // in degrees; the emitter holds radians
@@ -30,6 +38,8 @@ class TweakParamsDialog : public wxDialog {
   void OnEmitRateEnter(wxCommandEvent& event);
   void OnSpeedEnter(wxCommandEvent& event);
   void OnForceEnter(wxCommandEvent& event);
+
+  change_signal::subscription settings_followed_;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -9,14 +9,17 @@
 #include "runtime/emitter_writer.h"
 #include "images/file_replacement.h"
 
-void export_particle_info(wxWindow* parent, const standard_emitter& emitter) {
+std::optional<std::string> export_particle_info(wxWindow* parent,
+                                                const standard_emitter& emitter) {
   const auto path = choose_emitter_file(parent, "Export Standard Paticle Emitter Info",
                                         "my_emitter.spe", wxFD_SAVE);
-  if (!path) return;
+  if (!path) return std::nullopt;
   try {
     replace_file(*path, [&emitter](std::ostream& out) { write_standard_emitter(out, emitter); });
   } catch (const std::runtime_error& failure) {
     wxLogError("The emitter was not exported: %s. Any file that was there is unchanged.",
                wxString(failure.what(), wxConvFile));
+    return std::nullopt;
   }
+  return path;
 }

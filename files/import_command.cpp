@@ -26,34 +26,35 @@ wxString quoted_list(const std::vector<std::string>& names) {
 
 }  // namespace
 
-void import_particle_info(wxWindow* parent, TestGLCanvas& canvas) {
-  if (!canvas.emitter) return;
-  const auto path = choose_emitter_file(parent, "Import Standard Paticle Emitter Info",
-                                        wxEmptyString, wxFD_OPEN);
-  if (!path) return;
+std::optional<std::string> choose_file_to_import(wxWindow* parent) {
+  return choose_emitter_file(parent, "Import Standard Paticle Emitter Info", wxEmptyString,
+                             wxFD_OPEN);
+}
 
+std::optional<standard_emitter> read_file_to_import(const std::string& path,
+                                                    TestGLCanvas& canvas) {
+  if (!canvas.emitter) return std::nullopt;
   canvas.MakeContextCurrent();
   std::vector<std::string> failed_textures;
   std::optional<standard_emitter> read;
   try {
-    read = read_standard_emitter(*path, &failed_textures);
+    read = read_standard_emitter(path, &failed_textures);
   } catch (const std::runtime_error& failure) {
     wxLogError("The emitter was not imported: %s.", wxString(failure.what(), wxConvFile));
-    return;
+    return std::nullopt;
   }
 
-  standard_emitter& live = *canvas.emitter;
   const bool texture_missing = std::find(failed_textures.begin(), failed_textures.end(),
                                          read->texture_file) != failed_textures.end();
   // The name stays what the file says (an export writes it back), but new
   // particles go on with a texture that exists.
-  if (texture_missing) read->texture_id = live.texture_id;
-  live = std::move(*read);
+  if (texture_missing) read->texture_id = canvas.emitter->texture_id;
 
   if (!failed_textures.empty()) {
     wxLogWarning("Importing \"%s\": the particle texture %s could not be loaded; the file's other "
                  "values were imported%s.",
-                 wxString(path->c_str(), wxConvFile), quoted_list(failed_textures),
+                 wxString(path.c_str(), wxConvFile), quoted_list(failed_textures),
                  texture_missing ? " and new particles keep the texture they had" : "");
   }
+  return read;
 }

@@ -1,13 +1,22 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "engine/standard_emitter.h"
+
 class TestGLCanvas;
 class wxWindow;
 
-// The "Import Particle Info" command: asks for an emitter file and assigns
-// what it holds into the canvas's live emitter, which stays the same object:
-// its particles are dropped, lifespan and position return to their defaults.
-// A file that cannot be read changes nothing and the user is told. Textures
-// named in the file load in the canvas's context; one that fails is named to
-// the user, the file's other values still load and new particles keep the
-// texture they had.
-void import_particle_info(wxWindow* parent, TestGLCanvas& canvas);
+// Asks for an emitter file to import ("Import Particle Info"); nothing when
+// the user cancels.
+std::optional<std::string> choose_file_to_import(wxWindow* parent);
+
+// Reads an emitter file for import into the canvas's live emitter: the result
+// is ready to be assigned into it (no particles; lifespan and position at
+// their defaults). A file that cannot be read gives nothing and the user is
+// told. Textures named in the file load in the canvas's context; one that
+// fails is named to the user, the file's other values still load and new
+// particles keep the texture they had.
+std::optional<standard_emitter> read_file_to_import(const std::string& path,
+                                                    TestGLCanvas& canvas);

@@ -35,17 +35,19 @@ void expect_items(wxMenu* menu, const std::vector<menu_item_case>& expected) {
 
 }  // namespace
 
-TEST(MainWindow, MenuBarHasFileThenTweakWithTheirItemsInOrder) {
+TEST(MainWindow, MenuBarHasFileEditThenTweakWithTheirItemsInOrder) {
   MyFrame* frame = gui::main_frame();
   ASSERT_NE(frame, nullptr);
   wxMenuBar* bar = frame->GetMenuBar();
   ASSERT_NE(bar, nullptr);
-  ASSERT_EQ(bar->GetMenuCount(), 2u);
+  ASSERT_EQ(bar->GetMenuCount(), 3u);
   EXPECT_EQ(bar->GetMenuLabel(0), "&File");
-  EXPECT_EQ(bar->GetMenuLabel(1), "&Tweak");
+  EXPECT_EQ(bar->GetMenuLabel(1), "&Edit");
+  EXPECT_EQ(bar->GetMenuLabel(2), "&Tweak");
 
   expect_items(bar->GetMenu(0), {{"&Print Screen", 132}, {"&Quit", 5006}});
-  expect_items(bar->GetMenu(1), {{"&Export Particle Info", 155},
+  expect_items(bar->GetMenu(1), {{"&Undo\tCtrl+Z", wxID_UNDO}, {"&Redo\tCtrl+Shift+Z", wxID_REDO}});
+  expect_items(bar->GetMenu(2), {{"&Export Particle Info", 155},
                                  {"&Import Particle Info", 156},
                                  {"&Change Perspective Matrix", 150},
                                  {"&Change Bitmap", 153},

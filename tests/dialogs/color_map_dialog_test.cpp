@@ -315,17 +315,18 @@ TEST_F(ColorMapDialogTest, AComponentOf300IsShownAsTypedAndWrapsWhenPacked) {
   EXPECT_EQ(at_half.g, 251);
 }
 
-TEST_F(ColorMapDialogTest, TheLastEditInAnyEditorDecidesTheMap) {
+TEST_F(ColorMapDialogTest, EveryEditorShowsTheMapAfterAnEditInAnother) {
   ColorMapDialog* other = open_dialog();
   ASSERT_NE(other, dialog);
   add_point({"0.5", "0", "255", "0", "255"});
-  EXPECT_EQ(shown_rows(other), (rows{first_row, second_row, last_row}));
+  EXPECT_EQ(shown_rows(other), (rows{first_row, second_row, green_row, last_row}));
 
-  // The other editor works on its own list, without the added point.
-  gui::send_list_selection(other->box, 2);
+  // The other editor's edit keeps the added point.
+  gui::send_list_selection(other->box, 3);
   press(id_delete, other);
-  EXPECT_EQ(emitter_rows(), (rows{first_row, second_row}));
-  EXPECT_EQ(shown_rows(), (rows{first_row, second_row, green_row, last_row}));
+  EXPECT_EQ(emitter_rows(), (rows{first_row, second_row, green_row}));
+  EXPECT_EQ(shown_rows(), (rows{first_row, second_row, green_row}));
+  EXPECT_EQ(shown_rows(other), (rows{first_row, second_row, green_row}));
 }
 
 TEST_F(ColorMapDialogTest, FieldsAndRowsUseFullStopsUnderACommaLocale) {

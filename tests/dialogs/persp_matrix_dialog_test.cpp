@@ -6,6 +6,7 @@
 
 #include "app/my_frame.h"
 #include "dialogs/persp_matrix_dialog.h"
+#include "engine/edit_session.h"
 #include "render/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 
@@ -38,7 +39,7 @@ class PerspMatrixDialogTest : public testing::Test {
 
 }  // namespace
 
-TEST_F(PerspMatrixDialogTest, OpensModelessWithTheTwoChoicesAndNoSelection) {
+TEST_F(PerspMatrixDialogTest, OpensModelessWithTheTwoChoicesAndTheZoomInEffectSelected) {
   wxChoice* choice = open_dialog();
   ASSERT_NE(choice, nullptr);
   auto* dialog = gui::newest_window_of_type<PerspMatrixDialog>();
@@ -47,11 +48,15 @@ TEST_F(PerspMatrixDialogTest, OpensModelessWithTheTwoChoicesAndNoSelection) {
   EXPECT_EQ(dialog->GetParent(), gui::main_frame());
   EXPECT_TRUE(dialog->IsShown());
   EXPECT_FALSE(dialog->IsModal());
-  EXPECT_EQ(dialog->canvas, canvas);
+  EXPECT_EQ(dialog->session, gui::main_frame()->session.get());
   ASSERT_EQ(choice->GetCount(), 2u);
   EXPECT_EQ(choice->GetString(0), "8x6");
   EXPECT_EQ(choice->GetString(1), "4x3");
-  EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
+  EXPECT_EQ(choice->GetSelection(), 0);
+
+  // A dialog opened while "4x3" is in effect shows it.
+  gui::send_choice(choice, 1);
+  EXPECT_EQ(open_dialog()->GetSelection(), 1);
 }
 
 TEST_F(PerspMatrixDialogTest, ChoosingZoomsInAndBackAndTheLastDialogUsedWins) {
@@ -62,10 +67,19 @@ TEST_F(PerspMatrixDialogTest, ChoosingZoomsInAndBackAndTheLastDialogUsedWins) {
 
   gui::send_choice(first, 1);
   EXPECT_DOUBLE_EQ(projection_x_scale(canvas), 0.5);
+  // Each dialog shows the choice in effect, whichever made it.
+  EXPECT_EQ(second->GetSelection(), 1);
   gui::send_choice(second, 0);
   EXPECT_DOUBLE_EQ(projection_x_scale(canvas), 0.25);
+  EXPECT_EQ(first->GetSelection(), 0);
   gui::send_choice(first, 1);
   EXPECT_DOUBLE_EQ(projection_x_scale(canvas), 0.5);
+
+  // Undo takes a zoom choice back, in the view and in both dialogs.
+  gui::send_menu(gui::main_frame(), wxID_UNDO);
+  EXPECT_DOUBLE_EQ(projection_x_scale(canvas), 0.25);
+  EXPECT_EQ(first->GetSelection(), 0);
+  EXPECT_EQ(second->GetSelection(), 0);
 }
 
 TEST_F(PerspMatrixDialogTest, TheViewKeepsRunningWhileTheDialogIsOpen) {

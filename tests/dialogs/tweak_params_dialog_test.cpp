@@ -154,7 +154,7 @@ TEST_F(TweakParamsDialogTest, DefaultDirectionRevertsTo180) {
   EXPECT_EQ(emitter->dir, 3.1415927f);
 }
 
-TEST_F(TweakParamsDialogTest, TwoEditorsWriteTheSameEmitterAndKeepTheirOwnTexts) {
+TEST_F(TweakParamsDialogTest, TwoEditorsBothShowAValueCommittedInEither) {
   TweakParamsDialog* first = open_dialog();
   TweakParamsDialog* second = open_dialog();
   ASSERT_TRUE(first && second);
@@ -162,11 +162,17 @@ TEST_F(TweakParamsDialogTest, TwoEditorsWriteTheSameEmitterAndKeepTheirOwnTexts)
 
   gui::send_text_enter(first->speed_ctrl, "2");
   EXPECT_EQ(emitter->speed, 2.0f);
-  EXPECT_EQ(text(second->speed_ctrl), "0.50");
+  EXPECT_EQ(text(second->speed_ctrl), "2.00");
+  // The editor where it was typed keeps the text as typed.
+  EXPECT_EQ(text(first->speed_ctrl), "2");
 
   gui::send_text_enter(second->speed_ctrl, "3.25");
   EXPECT_EQ(emitter->speed, 3.25f);
-  EXPECT_EQ(text(first->speed_ctrl), "2");
+  EXPECT_EQ(text(first->speed_ctrl), "3.25");
+
+  gui::send_text_enter(second->direction_ctrl, "90");
+  EXPECT_EQ(text(first->direction_ctrl), "90.00");
+  EXPECT_EQ(text(second->direction_ctrl), "90");
 
   // A revert in one editor shows the value the other one set.
   gui::send_text_enter(first->speed_ctrl, "oops");

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/color_map.h"
+#include "engine/standard_emitter.h"
+#include "engine/vector3.h"
+
+// Everything of an emitter that the user sets, without its live particles: a
+// plain value of a few hundred bytes whatever the number of particles, so
+// that an edit history can keep one per edit.
+struct emitter_settings {
+  color_map color_fun;
+  float dir;
+  vector3 position;
+  float g;
+  std::int32_t emit_rate;
+  std::int32_t lifespan;
+  float speed;
+  std::string texture_file;
+  std::uint32_t texture_id;
+};
+
+emitter_settings settings_of(const standard_emitter& emitter);
+
+// Gives the emitter these settings; its live particles go on as they are.
+void apply_settings(const emitter_settings& settings, standard_emitter& emitter);
+
+// Equal bit for bit, so that a value that is not a number (a file may hold
+// one) equals itself and an unchanged emitter never counts as changed.
+bool same_settings(const emitter_settings& a, const emitter_settings& b);
+
+// The same comparison for lists of colour points.
+bool same_points(const std::vector<color_point>& a, const std::vector<color_point>& b);
