@@ -17,9 +17,9 @@ bool same_position(const vector3& a, const vector3& b) {
 }  // namespace
 
 emitter_settings settings_of(const standard_emitter& emitter) {
-  return {emitter.color_fun, emitter.dir,   emitter.position,     emitter.g,
-          emitter.emit_rate, emitter.lifespan, emitter.speed, emitter.texture_file,
-          emitter.texture_id};
+  return {emitter.color_fun, emitter.dir,          emitter.position,
+          emitter.g,         emitter.emit_rate,    emitter.lifespan,
+          emitter.speed,     emitter.texture_file, emitter.texture_id};
 }
 
 void apply_settings(const emitter_settings& settings, standard_emitter& emitter) {

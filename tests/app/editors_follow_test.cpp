@@ -1,9 +1,9 @@
-#include <sstream>
-#include <string>
-
 #include <wx/listbox.h>
 #include <wx/statbmp.h>
 #include <wx/uiaction.h>
+
+#include <sstream>
+#include <string>
 
 #include "files/emitter_writer.h"
 #include "tests/app/editing_fixture.h"

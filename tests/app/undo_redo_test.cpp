@@ -1,11 +1,11 @@
-#include <functional>
-#include <string>
-#include <vector>
-
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/statbmp.h>
 #include <wx/uiaction.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/emitter_settings.h"
 #include "files/emitter_writer.h"
@@ -35,11 +35,14 @@ std::string shown_by(const open_editors& e) {
     shown += e.colors->box->GetString(i).utf8_string() + "|";
   }
   shown += dynamic_cast<wxChoice*>(e.bitmap->FindWindow(151))->GetStringSelection().utf8_string();
-  shown += "|" + dynamic_cast<wxChoice*>(e.persp->FindWindow(504))->GetStringSelection().utf8_string();
+  shown +=
+      "|" + dynamic_cast<wxChoice*>(e.persp->FindWindow(504))->GetStringSelection().utf8_string();
   return shown;
 }
 
-void press(wxWindow* dialog, int id) { gui::send_button(dynamic_cast<wxButton*>(dialog->FindWindow(id))); }
+void press(wxWindow* dialog, int id) {
+  gui::send_button(dynamic_cast<wxButton*>(dialog->FindWindow(id)));
+}
 
 void choose(wxChoice* choice, const char* entry) {
   gui::send_choice(choice, choice->FindString(entry, true));
@@ -52,28 +55,45 @@ struct edit_case {
 };
 
 const edit_case every_kind_of_edit[] = {
-    {"Change Lifespan", [](const open_editors& e, auto&) { gui::send_text_enter(e.params->lifespan_ctrl, "30"); }},
-    {"Change Direction", [](const open_editors& e, auto&) { gui::send_text_enter(e.params->direction_ctrl, "90"); }},
-    {"Change Emit Rate", [](const open_editors& e, auto&) { gui::send_text_enter(e.params->emit_rate_ctrl, "7"); }},
-    {"Change Speed", [](const open_editors& e, auto&) { gui::send_text_enter(e.params->speed_ctrl, "1.5"); }},
-    {"Change Force", [](const open_editors& e, auto&) { gui::send_text_enter(e.params->force_ctrl, "-0.2"); }},
-    {"Add Color Point", [](const open_editors& e, auto&) {
+    {"Change Lifespan",
+     [](const open_editors& e, auto&) { gui::send_text_enter(e.params->lifespan_ctrl, "30"); }},
+    {"Change Direction",
+     [](const open_editors& e, auto&) { gui::send_text_enter(e.params->direction_ctrl, "90"); }},
+    {"Change Emit Rate",
+     [](const open_editors& e, auto&) { gui::send_text_enter(e.params->emit_rate_ctrl, "7"); }},
+    {"Change Speed",
+     [](const open_editors& e, auto&) { gui::send_text_enter(e.params->speed_ctrl, "1.5"); }},
+    {"Change Force",
+     [](const open_editors& e, auto&) { gui::send_text_enter(e.params->force_ctrl, "-0.2"); }},
+    {"Add Color Point",
+     [](const open_editors& e, auto&) {
        const char* typed[] = {"0.5", "0", "255", "0", "255"};
        e.colors->new_fields.key->ChangeValue(typed[0]);
        for (int i = 0; i < 4; ++i) e.colors->new_fields.components[i]->ChangeValue(typed[i + 1]);
        press(e.colors, 512);
      }},
-    {"Change Color Point", [](const open_editors& e, auto&) {
+    {"Change Color Point",
+     [](const open_editors& e, auto&) {
        gui::send_list_selection(e.colors->box, 1);
        gui::send_text_enter(e.colors->selected_fields.components[1], "128");
      }},
-    {"Delete Color Point", [](const open_editors& e, auto&) {
+    {"Delete Color Point",
+     [](const open_editors& e, auto&) {
        gui::send_list_selection(e.colors->box, 0);
        press(e.colors, 511);
      }},
-    {"Change Bitmap", [](const open_editors& e, auto&) { choose(dynamic_cast<wxChoice*>(e.bitmap->FindWindow(151)), "ring.rgb"); }},
-    {"Change Perspective Matrix", [](const open_editors& e, auto&) { gui::send_choice(dynamic_cast<wxChoice*>(e.persp->FindWindow(504)), 1); }},
-    {"Import Particle Info", [](const open_editors&, const std::string& file) { run_file_command(id_import_particle_info, file); }},
+    {"Change Bitmap",
+     [](const open_editors& e, auto&) {
+       choose(dynamic_cast<wxChoice*>(e.bitmap->FindWindow(151)), "ring.rgb");
+     }},
+    {"Change Perspective Matrix",
+     [](const open_editors& e, auto&) {
+       gui::send_choice(dynamic_cast<wxChoice*>(e.persp->FindWindow(504)), 1);
+     }},
+    {"Import Particle Info",
+     [](const open_editors&, const std::string& file) {
+       run_file_command(id_import_particle_info, file);
+     }},
 };
 
 class UndoRedoTest : public editing_test {
@@ -102,7 +122,8 @@ class UndoRedoTest : public editing_test {
   std::string shown_by_new_editors() {
     const open_editors fresh{open_params(), open_color_map(), open_bitmap(), open_persp()};
     const std::string shown = shown_by(fresh);
-    for (wxDialog* dialog : std::initializer_list<wxDialog*>{fresh.params, fresh.colors, fresh.bitmap, fresh.persp}) {
+    for (wxDialog* dialog :
+         std::initializer_list<wxDialog*>{fresh.params, fresh.colors, fresh.bitmap, fresh.persp}) {
       dialog->Destroy();
     }
     return shown;
@@ -174,7 +195,8 @@ TEST_F(UndoRedoTest, CtrlZUndoesAndCtrlShiftZAndCtrlYRedo) {
     const char* name;
     wxWindow* focus;
   };
-  const key_case cases[] = {{"main window", canvas}, {"parameter editor", editors.params->speed_ctrl}};
+  const key_case cases[] = {{"main window", canvas},
+                            {"parameter editor", editors.params->speed_ctrl}};
   for (const key_case& c : cases) {
     SCOPED_TRACE(c.name);
     gui::send_text_enter(editors.params->emit_rate_ctrl, "9");

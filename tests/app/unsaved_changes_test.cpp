@@ -1,7 +1,7 @@
-#include <string>
-
 #include <wx/msgdlg.h>
 #include <wx/weakref.h>
+
+#include <string>
 
 #include "tests/app/editing_fixture.h"
 #include "tests/files/file_reading.h"

@@ -61,28 +61,34 @@ standard_emitter imported_emitter() {
   return read;
 }
 
-// One kind of edit the user can make, as the editors make it.
+// One kind of edit the user can make, as the editors make it: a change of
+// the emitter, or a zoom choice.
 struct edit_case {
   const char* name;
-  std::function<void(edit_session&)> make;
+  std::function<void(standard_emitter&)> change;
+  int zoom = -1;
+
+  void make(edit_session& session) const {
+    if (zoom >= 0) {
+      session.choose_zoom(name, zoom);
+    } else {
+      session.edit(name, change);
+    }
+  }
 };
 
-void edit(edit_session& session, const char* name, std::function<void(standard_emitter&)> f) {
-  session.edit(name, f);
-}
-
 const edit_case every_kind_of_edit[] = {
-    {"Change Lifespan", [](edit_session& s) { edit(s, "Change Lifespan", [](auto& e) { e.lifespan = 30; }); }},
-    {"Change Direction", [](edit_session& s) { edit(s, "Change Direction", [](auto& e) { e.dir = 1.5707964f; }); }},
-    {"Change Emit Rate", [](edit_session& s) { edit(s, "Change Emit Rate", [](auto& e) { e.emit_rate = 7; }); }},
-    {"Change Speed", [](edit_session& s) { edit(s, "Change Speed", [](auto& e) { e.speed = 2.5f; }); }},
-    {"Change Force", [](edit_session& s) { edit(s, "Change Force", [](auto& e) { e.g = -0.125f; }); }},
-    {"Add Color Point", [](edit_session& s) { edit(s, "Add Color Point", [](auto& e) { e.color_fun = with_point_added(); }); }},
-    {"Change Color Point", [](edit_session& s) { edit(s, "Change Color Point", [](auto& e) { e.color_fun = with_point_changed(); }); }},
-    {"Delete Color Point", [](edit_session& s) { edit(s, "Delete Color Point", [](auto& e) { e.color_fun = with_point_deleted(); }); }},
-    {"Change Bitmap", [](edit_session& s) { edit(s, "Change Bitmap", [](auto& e) { e.set_texture(other_texture); }); }},
-    {"Change Perspective Matrix", [](edit_session& s) { s.choose_zoom("Change Perspective Matrix", 1); }},
-    {"Import Particle Info", [](edit_session& s) { edit(s, "Import Particle Info", [](auto& e) { e = imported_emitter(); }); }},
+    {"Change Lifespan", [](standard_emitter& e) { e.lifespan = 30; }},
+    {"Change Direction", [](standard_emitter& e) { e.dir = 1.5707964f; }},
+    {"Change Emit Rate", [](standard_emitter& e) { e.emit_rate = 7; }},
+    {"Change Speed", [](standard_emitter& e) { e.speed = 2.5f; }},
+    {"Change Force", [](standard_emitter& e) { e.g = -0.125f; }},
+    {"Add Color Point", [](standard_emitter& e) { e.color_fun = with_point_added(); }},
+    {"Change Color Point", [](standard_emitter& e) { e.color_fun = with_point_changed(); }},
+    {"Delete Color Point", [](standard_emitter& e) { e.color_fun = with_point_deleted(); }},
+    {"Change Bitmap", [](standard_emitter& e) { e.set_texture(other_texture); }},
+    {"Change Perspective Matrix", nullptr, 1},
+    {"Import Particle Info", [](standard_emitter& e) { e = imported_emitter(); }},
 };
 
 class EditSessionTest : public testing::Test {
