@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "files/emitter_writer.h"
+#include "runtime/emitter_writer.h"
 #include "tests/app/editing_fixture.h"
 #include "tests/files/file_reading.h"
 #include "tests/gui/file_dialog_answer.h"

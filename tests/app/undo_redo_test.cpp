@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/emitter_settings.h"
-#include "files/emitter_writer.h"
+#include "runtime/emitter_writer.h"
 #include "tests/app/editing_fixture.h"
 #include "tests/files/emitter_file_dialog_check.h"
 #include "tests/files/file_reading.h"
