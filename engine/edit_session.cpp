@@ -36,16 +36,11 @@ void edit_session::choose_zoom(const std::string& name, int zoom) {
   changed_.notify();
 }
 
-bool edit_session::undo() {
-  std::optional<editor_settings> restored = history_.undo(settings());
-  if (!restored) return false;
-  restore(*restored);
-  changed_.notify();
-  return true;
-}
+bool edit_session::undo() { return restore_from_history(history_.undo(settings())); }
 
-bool edit_session::redo() {
-  std::optional<editor_settings> restored = history_.redo(settings());
+bool edit_session::redo() { return restore_from_history(history_.redo(settings())); }
+
+bool edit_session::restore_from_history(const std::optional<editor_settings>& restored) {
   if (!restored) return false;
   restore(*restored);
   changed_.notify();

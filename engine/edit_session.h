@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/change_signal.h"
@@ -66,6 +67,8 @@ class edit_session {
 
  private:
   void restore(const editor_settings& settings);
+  // Restores what undo or redo gave, if anything, and tells the listeners.
+  bool restore_from_history(const std::optional<editor_settings>& restored);
 
   standard_emitter& emitter_;
   int zoom_ = 0;
