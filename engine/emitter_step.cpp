@@ -29,8 +29,7 @@ double fraction_of_draw(random_generator& random) {
   return random.draw() * draw_to_fraction;
 }
 
-void emit(standard_emitter& emitter) {
-  random_generator& random = random_generator::shared();
+void emit(standard_emitter& emitter, random_generator& random) {
   const packed_color color = emitter.color_fun.packed_color_at(0);
   const ::sprite quad(new_sprite_size, new_sprite_size, emitter.texture_id, 0);
   const double scale = step_scale;
@@ -151,12 +150,14 @@ void advance(const particle* in, particle* out, lanes4 force) {
 
 }  // namespace
 
-void standard_emitter::step() {
+void standard_emitter::step() { step(random_generator::shared()); }
+
+void standard_emitter::step(random_generator& random) {
   const double scale = step_scale;
   const float fx = static_cast<float>(-scale * std::cos(static_cast<double>(dir)) * g);
   const float fy = static_cast<float>(-scale * std::sin(static_cast<double>(dir)) * g);
 
-  if (emit_rate > 0) emit(*this);
+  if (emit_rate > 0) emit(*this, random);
 
   // One pass updates every particle once and closes the gaps the dead leave,
   // so the survivors keep their order and the storage is reused.

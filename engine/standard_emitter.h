@@ -7,6 +7,7 @@
 
 #include "engine/color_map.h"
 #include "engine/particle.h"
+#include "engine/random_generator.h"
 #include "engine/vector3.h"
 
 // Emission pauses while this many particles are alive: a huge emit rate,
@@ -43,8 +44,13 @@ struct standard_emitter {
 
   // One tick: emits `emit_rate` particles, then moves, accelerates, ages,
   // recolours and grows every particle, dropping those older than `lifespan`
-  // while keeping the order of the rest.
+  // while keeping the order of the rest. Draws from the process-wide
+  // generator.
   void step();
+  // The same drawing from `random`: a run that must start the sequence from
+  // its beginning, or must leave the process-wide sequence alone (an export
+  // beside the live view), brings its own generator.
+  void step(random_generator& random);
 
   // Oldest first; new particles are appended.
   std::vector<particle> particles;

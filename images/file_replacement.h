@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // Writes a whole file through `write` so that a failed write never costs the
 // file it was to replace: the text goes to a new temporary file in the same
@@ -13,3 +14,34 @@
 // is followed, so the file it points to is replaced and the link kept; an
 // existing file's permissions carry over.
 void replace_file(const std::string& path, const std::function<void(std::ostream&)>& write);
+
+// Several files replaced as one, each as replace_file does it: every file is
+// first staged complete in a temporary file beside it, and only commit() puts
+// them in place. A failure, or a set dropped before commit (a cancelled
+// export), leaves every target as it was and no temporary file behind.
+class file_set_replacement {
+ public:
+  file_set_replacement() = default;
+  ~file_set_replacement();
+  file_set_replacement(const file_set_replacement&) = delete;
+  file_set_replacement& operator=(const file_set_replacement&) = delete;
+
+  // Throws std::runtime_error naming `path` when its new text cannot be
+  // written; what was staged before stays staged.
+  void stage(const std::string& path, const std::function<void(std::ostream&)>& write);
+
+  // Puts every staged file in place. When one cannot be, those already
+  // placed are taken back, so each target is again what it was (or absent),
+  // and std::runtime_error names the file that failed.
+  void commit();
+
+ private:
+  struct staged_file {
+    std::string path;
+    std::string target;
+    std::string temporary;
+  };
+  void discard();
+
+  std::vector<staged_file> staged_;
+};

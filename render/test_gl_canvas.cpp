@@ -12,7 +12,6 @@
 #include "engine/texture_cache.h"
 #include "images/image_error.h"
 #include "images/write_image_file.h"
-#include "render/aspect_choices.h"
 
 wxBEGIN_EVENT_TABLE(TestGLCanvas, wxGLCanvas)
   EVT_SIZE(TestGLCanvas::OnSize)
@@ -56,11 +55,8 @@ bool TestGLCanvas::MakeContextCurrent() {
 }
 
 void TestGLCanvas::SetProjection(int choice) {
-  const ortho_box box = projection_for_choice(choice);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(box.left, box.right, box.bottom, box.top, box.near_plane, box.far_plane);
-  glMatrixMode(GL_MODELVIEW);
+  projection_choice_ = choice;
+  load_projection(choice);
 }
 
 void TestGLCanvas::InitGL() {
@@ -72,20 +68,15 @@ void TestGLCanvas::InitGL() {
   glEnable(GL_BLEND);
 }
 
-void TestGLCanvas::Render() {
-  RenderWith([this](const std::vector<particle>& particles) { batch.draw(particles); });
+void TestGLCanvas::Render(const frame_background& background) {
+  RenderWith([this](const std::vector<particle>& particles) { batch.draw(particles); },
+             background);
 }
 
-void TestGLCanvas::RenderWith(
-    const std::function<void(const std::vector<particle>&)>& draw_particles) {
-  // The clear colour is never set: the background is OpenGL's default black.
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glPushAttrib(GL_ENABLE_BIT);
-  glDisable(GL_LIGHTING);
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  if (emitter) draw_particles(emitter->particles);
-  glPopAttrib();
+void TestGLCanvas::RenderWith(const particle_drawer& draw_particles,
+                              const frame_background& background) {
+  static const std::vector<particle> none;
+  draw_frame(emitter ? emitter->particles : none, projection_choice_, background, draw_particles);
 }
 
 void TestGLCanvas::SaveScreenshot(const std::string& name) {

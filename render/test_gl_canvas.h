@@ -9,6 +9,7 @@
 
 #include "engine/standard_emitter.h"
 #include "images/gl_texture_loader.h"
+#include "render/frame_drawing.h"
 #include "render/particle_batch.h"
 
 // The OpenGL view that fills the main window. It owns the program's one
@@ -31,14 +32,18 @@ class TestGLCanvas : public wxGLCanvas {
   // it yet (GTK refuses until the frame is shown) or has no context.
   bool MakeContextCurrent();
 
+  // Shows the view at a zoom choice (see aspect_choices.h) from now on.
   void SetProjection(int choice);
+  int projection_choice() const { return projection_choice_; }
   void InitGL();
-  void Render();
+  // Draws one frame the way every exported frame is drawn (draw_frame).
+  void Render(const frame_background& background = {});
 
   // One frame as Render draws it, with the emitter's particles drawn by
   // `draw_particles` inside the frame's state: for comparing a drawing
   // method against the canvas's own.
-  void RenderWith(const std::function<void(const std::vector<particle>&)>& draw_particles);
+  void RenderWith(const particle_drawer& draw_particles,
+                  const frame_background& background = {});
   // Saves what the view shows, at its size and upright, as an image file
   // whose format follows the extension of `name` (see images/image_format.h).
   // Reads the back buffer, which holds the last frame drawn; nothing is drawn
@@ -64,6 +69,7 @@ class TestGLCanvas : public wxGLCanvas {
   void OnIdle(wxIdleEvent& event);
 
   std::unique_ptr<wxGLContext> context;
+  int projection_choice_ = 0;
   // Loads textures for the process-wide cache in this canvas's context.
   gl_texture_loader textures;
   // Kept across frames so that drawing does not allocate.

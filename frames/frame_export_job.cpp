@@ -1,0 +1,94 @@
+#include "frames/frame_export_job.h"
+
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "frames/sprite_atlas.h"
+#include "frames/straight_alpha.h"
+#include "images/image_file.h"
+#include "render/frame_drawing.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void write_bytes(std::ostream& out, const std::vector<std::uint8_t>& bytes) {
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+}  // namespace
+
+frame_export_job::made_folder::~made_folder() {
+  std::error_code ignored;
+  if (!path.empty()) fs::remove(path, ignored);
+}
+
+frame_export_job::frame_export_job(const standard_emitter& effect,
+                                   const frame_export_settings& settings)
+    : settings_(settings), effect_(effect), warmup_(warmup_steps(settings, effect)) {
+  const std::string fault = settings_fault(settings);
+  if (!fault.empty()) throw std::runtime_error(fault);
+  effect_.particles.clear();
+  layout_ = lay_out_sheet(settings.frames, settings.width, settings.height, settings.columns);
+  if (settings.output == frame_output::sheet) {
+    sheet_ = pixel_image(layout_.sheet_width(), layout_.sheet_height(), 4);
+    return;
+  }
+  std::error_code error;
+  if (fs::create_directory(settings.path, error)) made_folder_.path = settings.path;
+  if (error)
+    throw std::runtime_error("cannot make the folder \"" + settings.path + "\": " +
+                             error.message());
+}
+
+void frame_export_job::draw_next_frame() {
+  if (all_drawn()) return;
+  if (!target_) target_ = std::make_unique<framebuffer_target>(settings_.width, settings_.height);
+  const int steps = (done_ == 0 ? warmup_ : 0) + settings_.every;
+  for (int i = 0; i < steps; ++i) effect_.step(random_);
+  target_->capture(
+      [this] {
+        draw_frame(effect_.particles, settings_.zoom_choice, settings_.background,
+                   [this](const std::vector<particle>& particles) { batch_.draw(particles); });
+      },
+      rgba_);
+  if (settings_.background.transparent) make_straight_alpha(rgba_.data(), rgba_.size() / 4);
+  keep_frame(rgba_);
+  ++done_;
+}
+
+void frame_export_job::keep_frame(std::vector<std::uint8_t>& rgba) {
+  const int w = settings_.width;
+  const int h = settings_.height;
+  if (settings_.output == frame_output::sequence) {
+    pixel_image frame(w, h, 4);
+    frame.pixels.swap(rgba);
+    const std::string path = (fs::path(settings_.path) / frame_name(done_)).string();
+    const std::vector<std::uint8_t> png = encode_image(frame, path);
+    files_.stage(path, [&png](std::ostream& out) { write_bytes(out, png); });
+    rgba.swap(frame.pixels);
+    return;
+  }
+  // Both pictures keep their bottom row first; the layout counts from the top.
+  const sheet_rect place = layout_.frame(done_);
+  const int bottom_row = sheet_.height - place.y - h;
+  for (int row = 0; row < h; ++row) {
+    std::memcpy(sheet_.pixel(place.x, bottom_row + row), rgba.data() + std::size_t(row) * w * 4,
+                std::size_t(w) * 4);
+  }
+}
+
+void frame_export_job::save() {
+  if (!all_drawn()) throw std::logic_error("an export is saved before all its frames are drawn");
+  if (settings_.output == frame_output::sheet) {
+    const std::vector<std::uint8_t> png = encode_image(sheet_, settings_.path);
+    const std::string atlas = sprite_atlas_json(
+        layout_, fs::path(settings_.path).filename().string(), settings_.every);
+    files_.stage(settings_.path, [&png](std::ostream& out) { write_bytes(out, png); });
+    files_.stage(atlas_path_for(settings_.path), [&atlas](std::ostream& out) { out << atlas; });
+  }
+  files_.commit();
+  made_folder_.path.clear();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/random_generator.h"
+#include "engine/standard_emitter.h"
+#include "frames/frame_export_settings.h"
+#include "frames/sheet_layout.h"
+#include "images/file_replacement.h"
+#include "images/pixel_image.h"
+#include "render/framebuffer_target.h"
+#include "render/particle_batch.h"
+
+// One export of an effect as frames, done a frame at a time so that a caller
+// can show progress, keep a window running in between, or stop: the copy of
+// the effect starts with no particles and a random generator of its own from
+// the sequence's start (the process-wide one, which a live view draws from,
+// is not touched), so the same settings give the same frames, byte for byte.
+// Every file goes to a temporary file beside its target first; only save()
+// puts them in place, all together. A job dropped before then (cancelled or
+// failed) leaves no file behind, nor a sequence folder it created.
+class frame_export_job {
+ public:
+  // `effect`'s textures must be loaded in the context the frames are drawn
+  // in. Throws std::runtime_error when the settings are at fault or the
+  // sequence's folder cannot be made.
+  frame_export_job(const standard_emitter& effect, const frame_export_settings& settings);
+
+  int frames() const { return settings_.frames; }
+  int frames_done() const { return done_; }
+  bool all_drawn() const { return done_ == settings_.frames; }
+
+  // Steps the effect to its next frame and draws it offscreen. Needs the
+  // context current in which the effect's textures live, the same context for
+  // every frame. Throws std::runtime_error (naming the file for a write).
+  void draw_next_frame();
+
+  // Puts the files in place once every frame is drawn. Throws
+  // std::runtime_error naming the file and the fault; nothing is left then.
+  void save();
+
+ private:
+  void keep_frame(std::vector<std::uint8_t>& rgba);
+
+  frame_export_settings settings_;
+  standard_emitter effect_;
+  random_generator random_;
+  int warmup_;
+  int done_ = 0;
+  particle_batch batch_;
+  std::unique_ptr<framebuffer_target> target_;
+  std::vector<std::uint8_t> rgba_;
+  sheet_layout layout_;
+  pixel_image sheet_;
+  // A sequence folder the job made, removed again unless the export is saved.
+  struct made_folder {
+    std::string path;
+    ~made_folder();
+  };
+  made_folder made_folder_;
+  // After the folder, so that its temporary files go before the folder does.
+  file_set_replacement files_;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/standard_emitter.h"
+#include "render/frame_drawing.h"
+
+// Where the frames go: one sprite sheet with its atlas, or one file a frame.
+enum class frame_output { sheet, sequence };
+
+// Everything an export is asked for, from the command line or the editor's
+// dialog. The effect starts with no particles and the random sequence from
+// its start, runs the warm-up steps, then frame i shows it after
+// warm-up + (i + 1) x every steps.
+struct frame_export_settings {
+  frame_output output = frame_output::sheet;
+  // The sheet's PNG file (its atlas goes beside it, see atlas_path_for), or
+  // the folder the sequence's files go into.
+  std::string path;
+  int frames = 32;
+  int every = 2;
+  // Warm-up steps; none means the effect's lifespan, so that a looping
+  // effect is captured in its steady state.
+  std::optional<int> warmup = 0;
+  int width = 256;
+  int height = 256;
+  int zoom_choice = 0;
+  frame_background background = frame_background::clear();
+  // Frames a row of the sheet; 0 chooses ceil(sqrt(frames)).
+  int columns = 0;
+};
+
+// The limits every export keeps to, so that no input asks for more memory or
+// time than a machine has. The sheet's limits hold for the whole picture.
+struct frame_export_limits {
+  static constexpr int most_frames = 10000;
+  static constexpr int most_steps = 100000;
+  static constexpr int widest_frame = 8192;
+  static constexpr int widest_sheet = 32768;
+  static constexpr long long most_sheet_pixels = 1LL << 28;
+};
+
+// Empty when the settings can be exported, else what is wrong with them,
+// worded for the user ("--size" and the dialog's fields share the words).
+std::string settings_fault(const frame_export_settings& settings);
+
+// The steps run before the first frame is counted.
+int warmup_steps(const frame_export_settings& settings, const standard_emitter& effect);
+
+// "OUT.json" for "OUT.png": the atlas beside the sheet.
+std::string atlas_path_for(const std::string& sheet_path);

@@ -1,0 +1,103 @@
+#include "headless/render_command.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/texture_cache.h"
+#include "files/emitter_reader.h"
+#include "frames/frame_export_job.h"
+#include "headless/effect_textures.h"
+#include "headless/egl_context.h"
+#include "headless/render_request.h"
+
+namespace {
+
+int failure(const std::string& message) {
+  std::fprintf(stderr, "brismere: %s\n", message.c_str());
+  return 1;
+}
+
+// The process-wide cache loads through `loader` while this lives, and its
+// textures are gone again, in the context that made them, when it ends.
+class textures_in_context {
+ public:
+  explicit textures_in_context(texture_loader& loader) {
+    texture_cache::instance().set_loader(&loader);
+  }
+  ~textures_in_context() {
+    texture_cache::instance().release_textures();
+    texture_cache::instance().set_loader(nullptr);
+  }
+};
+
+class progress_line {
+ public:
+  progress_line() : shown_(::isatty(STDERR_FILENO) == 1) {}
+  void show(int done, int total) {
+    if (shown_) std::fprintf(stderr, "\rbrismere: frame %d of %d", done, total);
+  }
+  ~progress_line() {
+    if (shown_) std::fputc('\n', stderr);
+  }
+
+ private:
+  bool shown_;
+};
+
+int render(const render_request& request) {
+  std::optional<egl_context> context;
+  try {
+    context.emplace();
+  } catch (const std::runtime_error& fault) {
+    return failure(fault.what());
+  }
+  effect_texture_loader loader(request.effect);
+  textures_in_context textures(loader);
+
+  std::vector<std::string> failed_textures;
+  std::optional<standard_emitter> effect;
+  try {
+    effect = read_standard_emitter(request.effect, &failed_textures);
+  } catch (const std::runtime_error& fault) {
+    return failure(fault.what());
+  }
+  // A frame without its texture is not the effect: nothing is written.
+  if (std::find(failed_textures.begin(), failed_textures.end(), effect->texture_file) !=
+      failed_textures.end()) {
+    const std::string why = loader.last_fault().empty() ? "" : " (" + loader.last_fault() + ")";
+    return failure(request.effect + ": its particle texture \"" + effect->texture_file +
+                   "\" cannot be loaded" + why);
+  }
+
+  try {
+    frame_export_job job(*effect, request.settings);
+    progress_line progress;
+    while (!job.all_drawn()) {
+      job.draw_next_frame();
+      progress.show(job.frames_done(), job.frames());
+    }
+    job.save();
+  } catch (const std::runtime_error& fault) {
+    return failure(fault.what());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int run_render_command(int argc, char** argv) {
+  std::optional<render_request> request;
+  try {
+    request = parse_render_arguments(argc - 2, argv + 2);
+  } catch (const render_usage_error& fault) {
+    std::fprintf(stderr, "brismere: %s\n%s", fault.what(), render_usage());
+    return 2;
+  }
+  return render(*request);
+}

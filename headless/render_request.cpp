@@ -1,0 +1,123 @@
+#include "headless/render_request.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <limits>
+#include <set>
+
+#include "render/aspect_choices.h"
+
+namespace {
+
+[[noreturn]] void refuse(const std::string& what) { throw render_usage_error(what); }
+
+// Digits only: no sign, no spaces, no trailing text.
+int whole_number(const std::string& option, const std::string& text) {
+  if (text.empty() || text.size() > 9)
+    refuse(option + " needs a whole number, not \"" + text + "\"");
+  int value = 0;
+  for (char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c)))
+      refuse(option + " needs a whole number, not \"" + text + "\"");
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+void read_size(const std::string& text, frame_export_settings& settings) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) refuse("--size needs WIDTHxHEIGHT, not \"" + text + "\"");
+  settings.width = whole_number("--size", text.substr(0, x));
+  settings.height = whole_number("--size", text.substr(x + 1));
+}
+
+int read_zoom(const std::string& text) {
+  for (std::size_t i = 0; i < aspect_choices.size(); ++i)
+    if (text == aspect_choices[i]) return int(i);
+  refuse("--zoom is 8x6 or 4x3, not \"" + text + "\"");
+}
+
+frame_background read_background(const std::string& text) {
+  if (text == "transparent") return frame_background::clear();
+  auto hex = [](char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+  };
+  if (text.size() != 7 || text[0] != '#' || !std::all_of(text.begin() + 1, text.end(), hex))
+    refuse("--background is transparent or #RRGGBB, not \"" + text + "\"");
+  const unsigned long rgb = std::stoul(text.substr(1), nullptr, 16);
+  return {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), false};
+}
+
+bool ends_with_png(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string end = path.substr(path.size() - 4);
+  for (char& c : end) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return end == ".png";
+}
+
+}  // namespace
+
+render_request parse_render_arguments(int argc, const char* const* argv) {
+  render_request request;
+  frame_export_settings& s = request.settings;
+  std::set<std::string> seen;
+  bool output_given = false;
+  for (int i = 0; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument.size() < 2 || argument[0] != '-') {
+      if (!request.effect.empty()) refuse("one effect file at a time, not also \"" + argument + "\"");
+      request.effect = argument;
+      continue;
+    }
+    static const std::set<std::string> options = {
+        "--sheet", "--sequence", "--frames", "--every", "--warmup",
+        "--size",  "--zoom",     "--background", "--columns"};
+    if (!options.count(argument)) refuse("unknown option \"" + argument + "\"");
+    if (!seen.insert(argument).second) refuse(argument + " is given twice");
+    if (i + 1 >= argc) refuse(argument + " needs a value");
+    const std::string value = argv[++i];
+    if (argument == "--sheet" || argument == "--sequence") {
+      if (output_given) refuse("--sheet and --sequence exclude each other");
+      output_given = true;
+      s.output = argument == "--sheet" ? frame_output::sheet : frame_output::sequence;
+      s.path = value;
+      if (s.output == frame_output::sheet && !ends_with_png(value))
+        refuse("the sheet is a PNG file: its name ends in .png, not \"" + value + "\"");
+    } else if (argument == "--frames") {
+      s.frames = whole_number(argument, value);
+    } else if (argument == "--every") {
+      s.every = whole_number(argument, value);
+    } else if (argument == "--warmup") {
+      if (value == "auto")
+        s.warmup.reset();
+      else
+        s.warmup = whole_number(argument, value);
+    } else if (argument == "--size") {
+      read_size(value, s);
+    } else if (argument == "--zoom") {
+      s.zoom_choice = read_zoom(value);
+    } else if (argument == "--background") {
+      s.background = read_background(value);
+    } else {
+      s.columns = whole_number(argument, value);
+      if (s.columns == 0) refuse("--columns must be at least 1");
+    }
+  }
+  if (request.effect.empty()) refuse("no effect file is given");
+  if (!output_given) refuse("say where the frames go: --sheet OUT.png or --sequence DIR");
+  const std::string fault = settings_fault(s);
+  if (!fault.empty()) refuse(fault);
+  return request;
+}
+
+const char* render_usage() {
+  return "usage: brismere --render EFFECT.spe (--sheet OUT.png | --sequence DIR)\n"
+         "         [--frames N] [--every K] [--warmup S|auto] [--size WxH]\n"
+         "         [--zoom 8x6|4x3] [--background transparent|#RRGGBB] [--columns C]\n"
+         "Renders the effect without a window, from a fresh start: S warm-up steps (auto: its\n"
+         "lifespan), then N frames, one every K steps. --sheet writes the frames in rows of C\n"
+         "into one PNG with a JSON atlas beside it (OUT.json); --sequence writes\n"
+         "DIR/frame_0000.png and on. Defaults: 32 frames, every 2 steps, no warm-up,\n"
+         "256x256, zoom 8x6, transparent, C = ceil(sqrt(N)).\n";
+}

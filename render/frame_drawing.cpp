@@ -1,0 +1,34 @@
+#include "render/frame_drawing.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include "render/aspect_choices.h"
+
+void load_projection(int zoom_choice) {
+  const ortho_box box = projection_for_choice(zoom_choice);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(box.left, box.right, box.bottom, box.top, box.near_plane, box.far_plane);
+  glMatrixMode(GL_MODELVIEW);
+}
+
+void draw_frame(const std::vector<particle>& particles, int zoom_choice,
+                const frame_background& background, const particle_drawer& draw_particles) {
+  load_projection(zoom_choice);
+  glLoadIdentity();
+  // The colour-buffer bit keeps the clear colour and the blend function.
+  glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT);
+  const float scale = 1.0f / 255.0f;
+  glClearColor(background.red * scale, background.green * scale, background.blue * scale,
+               background.transparent ? 0.0f : 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glEnable(GL_TEXTURE_2D);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  draw_particles(particles);
+  glPopAttrib();
+}

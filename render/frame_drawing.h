@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/particle.h"
+
+// What a frame is drawn over. Opaque colours fill the picture; a transparent
+// background leaves alpha 0 wherever no particle covers it, and the alpha a
+// particle leaves is its coverage, so the picture can be laid over anything.
+struct frame_background {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+  bool transparent = false;
+
+  static frame_background clear() { return {0, 0, 0, true}; }
+};
+
+using particle_drawer = std::function<void(const std::vector<particle>&)>;
+
+// Loads the orthographic projection of a zoom choice (see aspect_choices.h)
+// and leaves the model-view matrix selected.
+void load_projection(int zoom_choice);
+
+// One frame, the same wherever it lands (the view's window or an offscreen
+// target): the projection of `zoom_choice`, the background, then `particles`
+// through `draw_particles` with blending on and lighting and depth testing
+// off. Needs a current context whose viewport covers the target. Colours
+// blend over what is beneath them as usual, while alpha gathers coverage
+// (a 50 % particle over nothing leaves alpha 128, not 64): on an opaque
+// background this changes nothing, on a transparent one the picture's colour
+// is the black-background picture and its alpha says how much of it there is.
+// Leaves the enable and blend state, the clear colour and the current colour
+// as it found them, with the model-view matrix selected and at the identity.
+void draw_frame(const std::vector<particle>& particles, int zoom_choice,
+                const frame_background& background, const particle_drawer& draw_particles);
