@@ -10,6 +10,7 @@ namespace {
 wxMenu* make_file_menu() {
   auto* menu = new wxMenu;
   menu->Append(id_print_screen, "&Print Screen", "");
+  menu->Append(id_export_frames, wxString::FromUTF8("Export &Frames\u2026\tCtrl+Shift+E"), "");
   menu->Append(id_quit, "&Quit", "");
   return menu;
 }

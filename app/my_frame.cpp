@@ -6,6 +6,7 @@
 #include <wx/msgdlg.h>
 
 #include "dialogs/color_map_dialog.h"
+#include "dialogs/export_frames_command.h"
 #include "dialogs/persp_matrix_dialog.h"
 #include "dialogs/print_screen_command.h"
 #include "dialogs/tweak_bitmap_dialog.h"
@@ -45,6 +46,7 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_import_particle_info, MyFrame::OnImportParticleInfo)
   EVT_MENU(id_change_bitmap, MyFrame::OnChangeBitmap)
   EVT_MENU(id_print_screen, MyFrame::OnPrintScreen)
+  EVT_MENU(id_export_frames, MyFrame::OnExportFrames)
 wxEND_EVENT_TABLE()
 
 MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -160,3 +162,5 @@ void MyFrame::OnChangeBitmap(wxCommandEvent&) {
 }
 
 void MyFrame::OnPrintScreen(wxCommandEvent&) { run_print_screen_command(this, canvas); }
+
+void MyFrame::OnExportFrames(wxCommandEvent&) { run_export_frames_command(this, canvas); }

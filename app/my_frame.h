@@ -13,6 +13,7 @@ class TestGLCanvas;
 // Menu command ids of the main window.
 enum menu_id : int {
   id_print_screen = 132,
+  id_export_frames = 300,
   id_change_persp_matrix = 150,
   id_change_parameters = 152,
   id_change_bitmap = 153,
@@ -67,6 +68,7 @@ class MyFrame : public wxFrame {
   void OnImportParticleInfo(wxCommandEvent& event);
   void OnChangeBitmap(wxCommandEvent& event);
   void OnPrintScreen(wxCommandEvent& event);
+  void OnExportFrames(wxCommandEvent& event);
 
   change_signal::subscription edit_state_followed_;
 

@@ -1,15 +1,28 @@
 #include "frames/frame_export_settings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "frames/sheet_layout.h"
+
+namespace {
+
+bool names_png_file(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".png";
+}
+
+}  // namespace
 
 std::string settings_fault(const frame_export_settings& s) {
   using limits = frame_export_limits;
   if (s.path.empty())
     return s.output == frame_output::sheet ? "the sheet needs a file name"
                                            : "the sequence needs a folder";
+  if (s.output == frame_output::sheet && !names_png_file(s.path))
+    return "the sheet is a PNG file: its name ends in .png, not \"" + s.path + "\"";
   if (s.frames < 1 || s.frames > limits::most_frames)
     return "the number of frames must be 1 to " + std::to_string(limits::most_frames);
   if (s.every < 1 || s.every > limits::most_steps)

@@ -49,13 +49,6 @@ frame_background read_background(const std::string& text) {
   return {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb), false};
 }
 
-bool ends_with_png(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string end = path.substr(path.size() - 4);
-  for (char& c : end) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return end == ".png";
-}
-
 }  // namespace
 
 render_request parse_render_arguments(int argc, const char* const* argv) {
@@ -82,8 +75,6 @@ render_request parse_render_arguments(int argc, const char* const* argv) {
       output_given = true;
       s.output = argument == "--sheet" ? frame_output::sheet : frame_output::sequence;
       s.path = value;
-      if (s.output == frame_output::sheet && !ends_with_png(value))
-        refuse("the sheet is a PNG file: its name ends in .png, not \"" + value + "\"");
     } else if (argument == "--frames") {
       s.frames = whole_number(argument, value);
     } else if (argument == "--every") {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include <wx/progdlg.h>
+
+#include "frames/frame_export_job.h"
+
+class TestGLCanvas;
+class wxWindow;
+
+// "Export Frames…": asks for the export's choices (pre-filled with the
+// view's size, zoom and background) and exports a copy of the canvas's
+// emitter as it is now. The frames are drawn in the canvas's context between
+// the view's own frames, so the view keeps running while a progress dialog
+// shows how far the export is; cancelling it, or any failure, leaves no file.
+void run_export_frames_command(wxWindow* parent, TestGLCanvas* canvas);
+
+// The progress dialog that runs one export, a few frames at every idle
+// event, and goes away (destroying itself) once the files are written, the
+// export failed (the user is told why) or the user cancelled it.
+class FrameExportProgress : public wxProgressDialog {
+ public:
+  FrameExportProgress(wxWindow* parent, TestGLCanvas* canvas,
+                      std::unique_ptr<frame_export_job> job);
+
+ private:
+  void OnIdle(wxIdleEvent& event);
+  void Finish();
+
+  TestGLCanvas* canvas_;
+  std::unique_ptr<frame_export_job> job_;
+  bool busy_ = false;
+};

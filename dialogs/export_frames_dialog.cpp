@@ -1,0 +1,162 @@
+#include "dialogs/export_frames_dialog.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/clrpicker.h>
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "render/aspect_choices.h"
+
+namespace {
+
+wxSpinCtrl* number_field(wxWindow* parent, int lowest, int highest, int value) {
+  auto* field = new wxSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                               wxSP_ARROW_KEYS, lowest, highest, value);
+  return field;
+}
+
+}  // namespace
+
+ExportFramesDialog::ExportFramesDialog(wxWindow* parent, const frame_export_settings& initial)
+    : wxDialog(parent, wxID_ANY, "Export Frames", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE) {
+  using limits = frame_export_limits;
+  sheet_choice = new wxRadioButton(this, wxID_ANY, "Sprite &sheet (PNG and JSON atlas)",
+                                   wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+  sequence_choice = new wxRadioButton(this, wxID_ANY, "Se&quence of PNG files in a folder");
+  (initial.output == frame_output::sheet ? sheet_choice : sequence_choice)->SetValue(true);
+  path_field = new wxTextCtrl(this, wxID_ANY);
+  path_field->ChangeValue(wxString(initial.path.c_str(), wxConvFile));
+  path_field->SetMinSize(wxSize(FromDIP(320), -1));
+  browse_button = new wxButton(this, wxID_ANY, wxString::FromUTF8("&Browse\u2026"));
+
+  frames_field = number_field(this, 1, limits::most_frames, initial.frames);
+  every_field = number_field(this, 1, limits::most_steps, initial.every);
+  warmup_lifespan_box = new wxCheckBox(this, wxID_ANY, "The effect's &lifespan");
+  warmup_lifespan_box->SetValue(!initial.warmup);
+  warmup_field = number_field(this, 0, limits::most_steps, initial.warmup.value_or(0));
+  width_field = number_field(this, 1, limits::widest_frame, initial.width);
+  height_field = number_field(this, 1, limits::widest_frame, initial.height);
+  wxArrayString zooms;
+  for (const char* label : aspect_choices) zooms.Add(label);
+  zoom_choice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, zooms);
+  zoom_choice->SetSelection(initial.zoom_choice == 0 ? 0 : 1);
+  transparent_box = new wxCheckBox(this, wxID_ANY, "&Transparent");
+  transparent_box->SetValue(initial.background.transparent);
+  colour_picker = new wxColourPickerCtrl(
+      this, wxID_ANY,
+      wxColour(initial.background.red, initial.background.green, initial.background.blue));
+  columns_field = number_field(this, 0, limits::most_frames, initial.columns);
+  columns_field->SetToolTip("Frames in a row of the sheet; 0 makes the sheet about square.");
+
+  auto* grid = new wxFlexGridSizer(2, FromDIP(wxSize(8, 6)));
+  grid->AddGrowableCol(1);
+  auto row = [&](const wxString& label, wxSizer* controls) {
+    grid->Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(controls, 1, wxEXPAND);
+  };
+  auto line = [&](std::initializer_list<wxWindow*> windows) {
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    for (wxWindow* window : windows)
+      sizer->Add(window, window == path_field ? 1 : 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+                 FromDIP(6));
+    return sizer;
+  };
+  auto* outputs = new wxBoxSizer(wxVERTICAL);
+  outputs->Add(sheet_choice);
+  outputs->Add(sequence_choice, 0, wxTOP, FromDIP(2));
+  row("Export as:", outputs);
+  row("&Save to:", line({path_field, browse_button}));
+  row("&Frames:", line({frames_field}));
+  row("Steps &between frames:", line({every_field}));
+  row("&Warm-up steps:", line({warmup_field, warmup_lifespan_box}));
+  row("Frame si&ze:", line({width_field, new wxStaticText(this, wxID_ANY, "x"), height_field}));
+  row("&Zoom:", line({zoom_choice}));
+  row("Bac&kground:", line({colour_picker, transparent_box}));
+  row("&Columns:", line({columns_field}));
+
+  auto* buttons = new wxStdDialogButtonSizer;
+  auto* ok = new wxButton(this, wxID_OK, "&Export");
+  ok->SetDefault();
+  buttons->AddButton(ok);
+  buttons->AddButton(new wxButton(this, wxID_CANCEL));
+  buttons->Realize();
+
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(grid, 1, wxEXPAND | wxALL, FromDIP(12));
+  top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12));
+  SetSizerAndFit(top);
+
+  browse_button->Bind(wxEVT_BUTTON, &ExportFramesDialog::OnBrowse, this);
+  ok->Bind(wxEVT_BUTTON, &ExportFramesDialog::OnOk, this);
+  warmup_lifespan_box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { EnableDependents(); });
+  transparent_box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { EnableDependents(); });
+  sheet_choice->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableDependents(); });
+  sequence_choice->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableDependents(); });
+  EnableDependents();
+  CentreOnParent();
+}
+
+frame_export_settings ExportFramesDialog::settings() const {
+  frame_export_settings s;
+  s.output = sheet_choice->GetValue() ? frame_output::sheet : frame_output::sequence;
+  s.path = std::string(path_field->GetValue().fn_str());
+  s.frames = frames_field->GetValue();
+  s.every = every_field->GetValue();
+  if (warmup_lifespan_box->GetValue())
+    s.warmup.reset();
+  else
+    s.warmup = warmup_field->GetValue();
+  s.width = width_field->GetValue();
+  s.height = height_field->GetValue();
+  s.zoom_choice = zoom_choice->GetSelection() == 0 ? 0 : 1;
+  const wxColour colour = colour_picker->GetColour();
+  s.background = {colour.Red(), colour.Green(), colour.Blue(), transparent_box->GetValue()};
+  s.columns = columns_field->GetValue();
+  return s;
+}
+
+void ExportFramesDialog::EnableDependents() {
+  warmup_field->Enable(!warmup_lifespan_box->GetValue());
+  colour_picker->Enable(!transparent_box->GetValue());
+  columns_field->Enable(sheet_choice->GetValue());
+}
+
+void ExportFramesDialog::OnBrowse(wxCommandEvent&) {
+  const wxString current = path_field->GetValue();
+  wxString chosen;
+  if (sheet_choice->GetValue()) {
+    const wxFileName file(current);
+    wxFileDialog dialog(this, "Export the sprite sheet to what file?", file.GetPath(),
+                        file.GetFullName(), "PNG files (*.png)|*.png",
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK) return;
+    // GetPath, not folder + name: a typed full path leaves the folder behind.
+    wxFileName answer(dialog.GetPath());
+    if (!answer.GetExt().IsSameAs("png", false)) answer.SetFullName(answer.GetFullName() + ".png");
+    chosen = answer.GetFullPath();
+  } else {
+    wxDirDialog dialog(this, "Export the frames into what folder?", current);
+    if (dialog.ShowModal() != wxID_OK) return;
+    chosen = dialog.GetPath();
+  }
+  path_field->ChangeValue(chosen);
+}
+
+void ExportFramesDialog::OnOk(wxCommandEvent& event) {
+  const std::string fault = settings_fault(settings());
+  if (!fault.empty()) {
+    wxLogError("These frames cannot be exported: %s.", wxString(fault));
+    return;
+  }
+  event.Skip();
+}

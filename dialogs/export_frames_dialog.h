@@ -1,0 +1,45 @@
+#pragma once
+
+#include <wx/dialog.h>
+
+#include "frames/frame_export_settings.h"
+
+class wxButton;
+class wxCheckBox;
+class wxChoice;
+class wxColourPickerCtrl;
+class wxRadioButton;
+class wxSpinCtrl;
+class wxTextCtrl;
+
+// The choices of a frame export, the same as the command line offers, shown
+// filled in with `initial`. Modal; "Export" closes it with wxID_OK only when
+// the choices can be exported (otherwise the user is told what is wrong and
+// the dialog stays). The controls are public so that tests drive the real ones.
+class ExportFramesDialog : public wxDialog {
+ public:
+  ExportFramesDialog(wxWindow* parent, const frame_export_settings& initial);
+
+  // What the controls say now.
+  frame_export_settings settings() const;
+
+  wxRadioButton* sheet_choice;
+  wxRadioButton* sequence_choice;
+  wxTextCtrl* path_field;
+  wxButton* browse_button;
+  wxSpinCtrl* frames_field;
+  wxSpinCtrl* every_field;
+  wxCheckBox* warmup_lifespan_box;
+  wxSpinCtrl* warmup_field;
+  wxSpinCtrl* width_field;
+  wxSpinCtrl* height_field;
+  wxChoice* zoom_choice;
+  wxCheckBox* transparent_box;
+  wxColourPickerCtrl* colour_picker;
+  wxSpinCtrl* columns_field;
+
+ private:
+  void OnBrowse(wxCommandEvent& event);
+  void OnOk(wxCommandEvent& event);
+  void EnableDependents();
+};

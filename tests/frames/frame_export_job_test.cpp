@@ -1,0 +1,153 @@
+// Export jobs in the program's own context, as the editor runs them: their
+// frames are the view's frames, they leave the view's random sequence alone,
+// and a job that does not finish leaves nothing behind.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/random_generator.h"
+#include "frames/frame_export_job.h"
+#include "render/test_gl_canvas.h"
+#include "tests/files/file_reading.h"
+#include "tests/gui/gui_harness.h"
+#include "tests/images/test_images.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FrameExportJob : public testing::Test {
+ protected:
+  void SetUp() override {
+    canvas = gui::shown_canvas();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(canvas->emitter, nullptr);
+    ASSERT_NE(canvas->emitter->texture_id, 0u);
+    ASSERT_TRUE(canvas->MakeContextCurrent());
+  }
+
+  frame_export_settings sequence(int frames) const {
+    frame_export_settings s;
+    s.output = frame_output::sequence;
+    s.path = folder.file("frames");
+    s.frames = frames;
+    return s;
+  }
+
+  static void run(frame_export_job& job) {
+    while (!job.all_drawn()) job.draw_next_frame();
+    job.save();
+  }
+
+  TestGLCanvas* canvas = nullptr;
+  scratch_folder folder;
+};
+
+}  // namespace
+
+// The exported frame and the view are drawn by the same code; at the view's
+// size, zoom and black background they must agree to the last bit.
+TEST_F(FrameExportJob, AFrameAtTheViewsSizeOverBlackIsTheViewsPictureAtTheSameStep) {
+  for (const int zoom : {0, 1}) {
+    SCOPED_TRACE(zoom);
+    canvas->SetProjection(zoom);
+    const wxSize size = canvas->GetClientSize();
+    frame_export_settings s = sequence(1);
+    s.path = folder.file("zoom" + std::to_string(zoom));
+    s.width = size.x;
+    s.height = size.y;
+    s.zoom_choice = zoom;
+    s.background = frame_background{};
+    s.warmup = 37;
+    s.every = 3;
+    frame_export_job job(*canvas->emitter, s);
+    run(job);
+
+    // The view, started afresh and stepped as far by hand, between two of
+    // its own frames.
+    canvas->emitter->particles.clear();
+    random_generator::shared() = random_generator();
+    for (int step = 0; step < 40; ++step) canvas->emitter->step();
+    const gui::rgb_frame shown = gui::render_and_read_back(canvas);
+    ASSERT_EQ(shown.width, size.x);
+    ASSERT_EQ(shown.height, size.y);
+
+    const pixel_image exported = imagemagick::decode(s.path + "/frame_0000.png", 4);
+    ASSERT_EQ(exported.width, size.x);
+    ASSERT_EQ(exported.height, size.y);
+    pixel_image view(shown.width, shown.height, 3);
+    view.pixels = shown.pixels;
+    std::size_t lit = 0;
+    for (std::uint8_t sample : view.pixels) lit += sample > 16;
+    EXPECT_GT(lit, 500u) << "the frame shows hardly any particle";
+    EXPECT_TRUE(same_pixels(rgb_reference(exported), view));
+    for (std::size_t i = 3; i < exported.pixels.size(); i += 4) ASSERT_EQ(exported.pixels[i], 255);
+  }
+}
+
+// The live view draws from the process-wide sequence; an export beside it
+// must neither take draws from it nor depend on where it stands.
+TEST_F(FrameExportJob, LeavesTheViewsRandomSequenceAloneAndRepeatsItselfExactly) {
+  frame_export_settings s;
+  s.path = folder.file("first.png");
+  s.frames = 6;
+  s.width = 64;
+  s.height = 48;
+  for (int draws = 0; draws < 5; ++draws) random_generator::shared().draw();
+  const random_generator before = random_generator::shared();
+  // The copy carries live particles: the export starts without them.
+  frame_export_job first(*canvas->emitter, s);
+  run(first);
+  random_generator expected = before;
+  EXPECT_EQ(random_generator::shared().draw(), expected.draw());
+
+  s.path = folder.file("second.png");
+  for (int draws = 0; draws < 1000; ++draws) random_generator::shared().draw();
+  canvas->emitter->step();
+  frame_export_job second(*canvas->emitter, s);
+  run(second);
+  EXPECT_EQ(file_text(folder.file("first.png")), file_text(folder.file("second.png")));
+  const std::string atlas = file_text(folder.file("second.json"));
+  EXPECT_NE(atlas.find("\"image\":\"second.png\""), std::string::npos);
+}
+
+TEST_F(FrameExportJob, AJobDroppedBeforeItIsSavedLeavesNoFileNorTheFolderItMade) {
+  {
+    frame_export_job job(*canvas->emitter, sequence(5));
+    for (int i = 0; i < 3; ++i) job.draw_next_frame();
+    EXPECT_TRUE(fs::is_directory(folder.file("frames")));
+  }
+  frame_export_settings sheet;
+  sheet.path = folder.file("sheet.png");
+  {
+    frame_export_job job(*canvas->emitter, sheet);
+    job.draw_next_frame();
+  }
+  EXPECT_TRUE(folder.entries().empty());
+}
+
+// The third frame's name is taken by a folder: putting the files in place
+// fails part way, and the frames already placed are taken back, while an
+// older file of the same name comes back as it was.
+TEST_F(FrameExportJob, AFailedSaveTakesBackWhatItPlacedAndKeepsOlderFiles) {
+  const std::string frames = folder.file("frames");
+  fs::create_directories(frames + "/frame_0002.png/inside");
+  { std::ofstream(frames + "/frame_0000.png") << "older"; }
+  frame_export_job job(*canvas->emitter, sequence(4));
+  while (!job.all_drawn()) job.draw_next_frame();
+  try {
+    job.save();
+    FAIL() << "the save did not fail";
+  } catch (const std::runtime_error& fault) {
+    EXPECT_NE(std::string(fault.what()).find("frame_0002.png"), std::string::npos) << fault.what();
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(frames)) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"frame_0000.png", "frame_0002.png"}));
+  EXPECT_EQ(file_text(frames + "/frame_0000.png"), "older");
+}

@@ -1,0 +1,80 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/default_emitter.h"
+#include "frames/frame_export_settings.h"
+
+namespace {
+
+frame_export_settings sheet(const std::string& path = "out.png") {
+  frame_export_settings s;
+  s.path = path;
+  return s;
+}
+
+}  // namespace
+
+TEST(FrameExportSettings, TheDefaultsAreExportable) {
+  EXPECT_EQ(settings_fault(sheet()), "");
+  frame_export_settings sequence;
+  sequence.output = frame_output::sequence;
+  sequence.path = "frames";
+  EXPECT_EQ(settings_fault(sequence), "");
+}
+
+TEST(FrameExportSettings, EachFaultIsNamed) {
+  struct fault_case {
+    const char* label;
+    void (*change)(frame_export_settings&);
+    const char* words;
+  };
+  const fault_case cases[] = {
+      {"no file", [](frame_export_settings& s) { s.path.clear(); }, "file name"},
+      {"not a PNG", [](frame_export_settings& s) { s.path = "out.bmp"; }, ".png"},
+      {"no frames", [](frame_export_settings& s) { s.frames = 0; }, "number of frames"},
+      {"too many frames", [](frame_export_settings& s) { s.frames = 10001; }, "number of frames"},
+      {"no steps", [](frame_export_settings& s) { s.every = 0; }, "steps between"},
+      {"negative warm-up", [](frame_export_settings& s) { s.warmup = -1; }, "warm-up"},
+      {"zero width", [](frame_export_settings& s) { s.width = 0; }, "pixels a side"},
+      {"huge height", [](frame_export_settings& s) { s.height = 8193; }, "pixels a side"},
+      {"sheet too wide",
+       [](frame_export_settings& s) {
+         s.width = 8192;
+         s.frames = 5;
+         s.columns = 5;
+       },
+       "the sheet would be 40960x256"},
+      {"sheet too many pixels",
+       [](frame_export_settings& s) {
+         s.width = s.height = 8192;
+         s.frames = 9;
+       },
+       "in all"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    frame_export_settings s = sheet();
+    c.change(s);
+    EXPECT_NE(settings_fault(s).find(c.words), std::string::npos) << settings_fault(s);
+  }
+  // A sequence is not one picture: its size is not limited as a sheet's is.
+  frame_export_settings big = sheet("frames");
+  big.output = frame_output::sequence;
+  big.width = big.height = 8192;
+  big.frames = 100;
+  EXPECT_EQ(settings_fault(big), "");
+}
+
+TEST(FrameExportSettings, AutomaticWarmUpIsTheLifespanAndTheAtlasSitsBesideTheSheet) {
+  standard_emitter effect = make_untextured_default_emitter();
+  frame_export_settings s = sheet();
+  s.warmup.reset();
+  EXPECT_EQ(warmup_steps(s, effect), 120);
+  effect.lifespan = -5;
+  EXPECT_EQ(warmup_steps(s, effect), 0);
+  s.warmup = 7;
+  EXPECT_EQ(warmup_steps(s, effect), 7);
+  EXPECT_EQ(atlas_path_for("/tmp/fx/sheet.png"), "/tmp/fx/sheet.json");
+  EXPECT_EQ(atlas_path_for("sheet.PNG"), "sheet.json");
+}

@@ -1,0 +1,98 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "headless/render_request.h"
+
+namespace {
+
+render_request parse(std::vector<const char*> arguments) {
+  return parse_render_arguments(int(arguments.size()), arguments.data());
+}
+
+}  // namespace
+
+TEST(RenderRequest, OnlyTheEffectAndTheSheetGiveTheDefaults) {
+  const render_request r = parse({"fx.spe", "--sheet", "out.png"});
+  EXPECT_EQ(r.effect, "fx.spe");
+  const frame_export_settings& s = r.settings;
+  EXPECT_EQ(s.output, frame_output::sheet);
+  EXPECT_EQ(s.path, "out.png");
+  EXPECT_EQ(s.frames, 32);
+  EXPECT_EQ(s.every, 2);
+  EXPECT_EQ(s.warmup, 0);
+  EXPECT_EQ(s.width, 256);
+  EXPECT_EQ(s.height, 256);
+  EXPECT_EQ(s.zoom_choice, 0);
+  EXPECT_TRUE(s.background.transparent);
+  EXPECT_EQ(s.columns, 0);
+}
+
+TEST(RenderRequest, EveryOptionInAnyOrder) {
+  const render_request r =
+      parse({"--frames", "9", "--sequence", "out dir", "--every", "5", "--warmup", "auto",
+             "--size", "640x480", "--zoom", "4x3", "--background", "#1a2B3c", "--columns", "4",
+             "effects/fx.spe"});
+  const frame_export_settings& s = r.settings;
+  EXPECT_EQ(r.effect, "effects/fx.spe");
+  EXPECT_EQ(s.output, frame_output::sequence);
+  EXPECT_EQ(s.path, "out dir");
+  EXPECT_EQ(s.frames, 9);
+  EXPECT_EQ(s.every, 5);
+  EXPECT_FALSE(s.warmup.has_value());
+  EXPECT_EQ(s.width, 640);
+  EXPECT_EQ(s.height, 480);
+  EXPECT_EQ(s.zoom_choice, 1);
+  EXPECT_FALSE(s.background.transparent);
+  EXPECT_EQ(s.background.red, 0x1a);
+  EXPECT_EQ(s.background.green, 0x2b);
+  EXPECT_EQ(s.background.blue, 0x3c);
+  EXPECT_EQ(s.columns, 4);
+  EXPECT_EQ(parse({"fx.spe", "--sheet", "a.png", "--warmup", "120"}).settings.warmup, 120);
+}
+
+TEST(RenderRequest, UsageErrorsSayWhatIsWrong) {
+  struct usage_case {
+    std::vector<const char*> arguments;
+    const char* words;
+  };
+  const usage_case cases[] = {
+      {{}, "no effect file"},
+      {{"fx.spe"}, "--sheet OUT.png or --sequence DIR"},
+      {{"--sheet", "a.png"}, "no effect file"},
+      {{"fx.spe", "other.spe", "--sheet", "a.png"}, "one effect file"},
+      {{"fx.spe", "--sheet", "a.png", "--sequence", "d"}, "exclude each other"},
+      {{"fx.spe", "--sheet", "a.png", "--sheet", "b.png"}, "given twice"},
+      {{"fx.spe", "--sheet", "a.bmp"}, ".png"},
+      {{"fx.spe", "--sheet"}, "--sheet needs a value"},
+      {{"fx.spe", "--sheet", "a.png", "--fast"}, "unknown option \"--fast\""},
+      {{"fx.spe", "--sheet", "a.png", "-f", "3"}, "unknown option \"-f\""},
+      {{"fx.spe", "--sheet", "a.png", "--frames", "-3"}, "whole number"},
+      {{"fx.spe", "--sheet", "a.png", "--frames", "3.5"}, "whole number"},
+      {{"fx.spe", "--sheet", "a.png", "--frames", "0"}, "number of frames"},
+      {{"fx.spe", "--sheet", "a.png", "--frames", "99999999999"}, "whole number"},
+      {{"fx.spe", "--sheet", "a.png", "--every", "0"}, "steps between"},
+      {{"fx.spe", "--sheet", "a.png", "--warmup", "soon"}, "whole number"},
+      {{"fx.spe", "--sheet", "a.png", "--size", "256"}, "WIDTHxHEIGHT"},
+      {{"fx.spe", "--sheet", "a.png", "--size", "0x10"}, "pixels a side"},
+      {{"fx.spe", "--sheet", "a.png", "--size", "10x"}, "whole number"},
+      {{"fx.spe", "--sheet", "a.png", "--size", "9000x10"}, "pixels a side"},
+      {{"fx.spe", "--sheet", "a.png", "--size", "8000x8000", "--frames", "64"}, "the sheet would be"},
+      {{"fx.spe", "--sheet", "a.png", "--zoom", "2x1"}, "8x6 or 4x3"},
+      {{"fx.spe", "--sheet", "a.png", "--background", "black"}, "#RRGGBB"},
+      {{"fx.spe", "--sheet", "a.png", "--background", "#12345g"}, "#RRGGBB"},
+      {{"fx.spe", "--sheet", "a.png", "--columns", "0"}, "at least 1"},
+  };
+  for (const auto& c : cases) {
+    std::string line;
+    for (const char* argument : c.arguments) line += std::string(argument) + " ";
+    SCOPED_TRACE(line);
+    try {
+      parse(c.arguments);
+      ADD_FAILURE() << "accepted";
+    } catch (const render_usage_error& fault) {
+      EXPECT_NE(std::string(fault.what()).find(c.words), std::string::npos) << fault.what();
+    }
+  }
+}
