@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <wx/button.h>
+#include <wx/gauge.h>
 #include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include "dialogs/export_frames_dialog.h"
 #include "render/test_gl_canvas.h"
@@ -51,47 +55,52 @@ void run_export_frames_command(wxWindow* parent, TestGLCanvas* canvas) {
 
 FrameExportProgress::FrameExportProgress(wxWindow* parent, TestGLCanvas* canvas,
                                          std::unique_ptr<frame_export_job> job)
-    : wxProgressDialog("Export Frames", wxString::FromUTF8("Drawing the frames\u2026"), job->frames(), parent,
-                       wxPD_CAN_ABORT | wxPD_ELAPSED_TIME | wxPD_REMAINING_TIME),
-      canvas_(canvas),
-      job_(std::move(job)) {
+    : wxDialog(parent, wxID_ANY, "Export Frames"), canvas_(canvas), job_(std::move(job)) {
+  status = new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Drawing the frames\u2026"));
+  // One more than the frames, for writing the files.
+  gauge = new wxGauge(this, wxID_ANY, job_->frames() + 1, wxDefaultPosition,
+                      wxSize(FromDIP(320), -1));
+  auto* cancel = new wxButton(this, wxID_CANCEL);
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(status, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, FromDIP(12));
+  top->Add(gauge, 0, wxEXPAND | wxALL, FromDIP(12));
+  top->Add(cancel, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12));
+  SetSizerAndFit(top);
+  CentreOnParent();
+  cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(); });
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Finish(); });
   Bind(wxEVT_IDLE, &FrameExportProgress::OnIdle, this);
+  Show();
 }
 
 void FrameExportProgress::OnIdle(wxIdleEvent& event) {
-  // Updating the dialog lets the toolkit run; it must not start another
-  // round of drawing inside this one.
-  if (!job_ || busy_) return;
-  busy_ = true;
+  if (!job_) return;
   try {
-    if (WasCancelled()) {
-      Finish();
-      return;
-    }
     if (!canvas_->MakeContextCurrent())
       throw std::runtime_error("the view has no graphics context to draw in");
     const auto until = std::chrono::steady_clock::now() + time_per_idle;
     while (!job_->all_drawn() && std::chrono::steady_clock::now() < until)
       job_->draw_next_frame();
-    if (!Update(job_->frames_done()) || WasCancelled()) {
-      Finish();
-      return;
-    }
+    gauge->SetValue(job_->frames_done());
     if (job_->all_drawn()) {
+      status->SetLabel(wxString::FromUTF8("Writing the files\u2026"));
       job_->save();
       Finish();
       return;
     }
+    status->SetLabel(wxString::Format(wxString::FromUTF8("Drawing frame %d of %d\u2026"),
+                                      job_->frames_done() + 1,
+                                      job_->frames()));
   } catch (const std::exception& fault) {
     report_failure(fault);
     Finish();
     return;
   }
-  busy_ = false;
   event.RequestMore();
 }
 
 void FrameExportProgress::Finish() {
+  if (!job_) return;
   // Dropping the job removes whatever it had not put in place; its
   // offscreen target goes with the context it was made in.
   canvas_->MakeContextCurrent();

@@ -2,11 +2,13 @@
 
 #include <memory>
 
-#include <wx/progdlg.h>
+#include <wx/dialog.h>
 
 #include "frames/frame_export_job.h"
 
 class TestGLCanvas;
+class wxGauge;
+class wxStaticText;
 class wxWindow;
 
 // "Export Frames…": asks for the export's choices (pre-filled with the
@@ -16,13 +18,18 @@ class wxWindow;
 // shows how far the export is; cancelling it, or any failure, leaves no file.
 void run_export_frames_command(wxWindow* parent, TestGLCanvas* canvas);
 
-// The progress dialog that runs one export, a few frames at every idle
-// event, and goes away (destroying itself) once the files are written, the
-// export failed (the user is told why) or the user cancelled it.
-class FrameExportProgress : public wxProgressDialog {
+// The modeless progress dialog that runs one export, a few frames at every
+// idle event, and goes away (destroying itself) once the files are written,
+// the export failed (the user is told why) or the user cancelled it (its
+// Cancel button or its close box). It runs no event loop of its own, so the
+// view and the rest of the program carry on as usual meanwhile.
+class FrameExportProgress : public wxDialog {
  public:
   FrameExportProgress(wxWindow* parent, TestGLCanvas* canvas,
                       std::unique_ptr<frame_export_job> job);
+
+  wxGauge* gauge;
+  wxStaticText* status;
 
  private:
   void OnIdle(wxIdleEvent& event);
@@ -30,5 +37,4 @@ class FrameExportProgress : public wxProgressDialog {
 
   TestGLCanvas* canvas_;
   std::unique_ptr<frame_export_job> job_;
-  bool busy_ = false;
 };

@@ -303,4 +303,23 @@ TEST_F(StandardEmitterTest, StorageOfABurstIsGivenBackOnceItDiesAway) {
   }
   EXPECT_LE(emitter.particles.capacity(), particle_storage_floor);
   EXPECT_EQ(room_at_steady_state, emitter.particles.capacity());
+// A run with its own generator draws exactly what the process-wide one would
+// have drawn from the same state, and takes nothing from the shared one.
+TEST_F(StandardEmitterTest, AStepWithItsOwnGeneratorLeavesTheSharedSequenceAlone) {
+  standard_emitter own = make_default_emitter();
+  standard_emitter shared = own;
+  random_generator fresh;
+  random_generator::shared() = random_generator();
+  for (int step = 0; step < 10; ++step) shared.step();
+  const random_generator after_shared = random_generator::shared();
+  for (int step = 0; step < 10; ++step) own.step(fresh);
+
+  ASSERT_EQ(own.particles.size(), shared.particles.size());
+  for (std::size_t i = 0; i < own.particles.size(); ++i) {
+    EXPECT_EQ(own.particles[i].position.x, shared.particles[i].position.x);
+    EXPECT_EQ(own.particles[i].position.y, shared.particles[i].position.y);
+    EXPECT_EQ(own.particles[i].velocity.x, shared.particles[i].velocity.x);
+  }
+  random_generator expected = after_shared;
+  EXPECT_EQ(random_generator::shared().draw(), expected.draw());
 }

@@ -106,3 +106,53 @@ TEST_F(FileReplacementTest, AReplacedFileKeepsItsPermissions) {
   EXPECT_EQ(fs::status(path).permissions(), private_perms);
   EXPECT_EQ(file_text(path), "new text\n");
 }
+
+TEST_F(FileReplacementTest, ASetAppearsOnlyWhenCommittedAndNotAtAllWhenDropped) {
+  put_file(folder.file("a.png"), "old a");
+  {
+    file_set_replacement set;
+    set.stage(folder.file("a.png"), write_new);
+    set.stage(folder.file("b.json"), write_new);
+    // Staged files wait beside their targets, out of sight.
+    EXPECT_EQ(file_text(folder.file("a.png")), "old a");
+    EXPECT_FALSE(fs::exists(folder.file("b.json")));
+  }
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{"a.png"});
+  EXPECT_EQ(file_text(folder.file("a.png")), "old a");
+
+  file_set_replacement set;
+  set.stage(folder.file("a.png"), write_new);
+  set.stage(folder.file("b.json"), [](std::ostream& out) { out << "b"; });
+  set.commit();
+  EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.png", "b.json"}));
+  EXPECT_EQ(file_text(folder.file("a.png")), "new text\n");
+  EXPECT_EQ(file_text(folder.file("b.json")), "b");
+}
+
+// The last file cannot be put in place: the first ones go back to what they
+// were, an old file with its old text and a new one not at all.
+TEST_F(FileReplacementTest, ASetThatFailsPartWayTakesBackWhatItPlaced) {
+  put_file(folder.file("old.txt"), "old");
+  fs::create_directories(folder.file("busy/inside"));
+  file_set_replacement set;
+  set.stage(folder.file("old.txt"), write_new);
+  set.stage(folder.file("new.txt"), write_new);
+  set.stage(folder.file("busy"), write_new);
+  try {
+    set.commit();
+    FAIL() << "the commit did not fail";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find(folder.file("busy")), std::string::npos);
+    EXPECT_NE(std::string(error.what()).find("cannot replace it"), std::string::npos);
+  }
+  EXPECT_EQ(folder.entries(), (std::vector<std::string>{"busy", "old.txt"}));
+  EXPECT_EQ(file_text(folder.file("old.txt")), "old");
+}
+
+TEST_F(FileReplacementTest, AFileThatCannotBeStagedIsNamedAndTheOthersStayStaged) {
+  file_set_replacement set;
+  set.stage(folder.file("first.txt"), write_new);
+  EXPECT_THROW(set.stage(folder.file("missing/second.txt"), write_new), std::runtime_error);
+  set.commit();
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{"first.txt"});
+}

@@ -51,6 +51,7 @@ class scratch_folder {
   scratch_folder& operator=(const scratch_folder&) = delete;
 
   std::string file(const std::string& name) const { return (path_ / name).string(); }
+  // The names in the folder, sorted.
   std::vector<std::string> entries() const;
 
  private:
