@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "engine/texture_cache.h"
-#include "files/emitter_reader.h"
+#include "runtime/emitter_reader.h"
 #include "frames/frame_export_job.h"
 #include "headless/effect_textures.h"
 #include "headless/egl_context.h"

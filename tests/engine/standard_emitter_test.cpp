@@ -303,6 +303,8 @@ TEST_F(StandardEmitterTest, StorageOfABurstIsGivenBackOnceItDiesAway) {
   }
   EXPECT_LE(emitter.particles.capacity(), particle_storage_floor);
   EXPECT_EQ(room_at_steady_state, emitter.particles.capacity());
+}
+
 // A run with its own generator draws exactly what the process-wide one would
 // have drawn from the same state, and takes nothing from the shared one.
 TEST_F(StandardEmitterTest, AStepWithItsOwnGeneratorLeavesTheSharedSequenceAlone) {
