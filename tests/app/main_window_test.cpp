@@ -45,17 +45,12 @@ TEST(MainWindow, MenuBarHasFileEditThenTweakWithTheirItemsInOrder) {
   EXPECT_EQ(bar->GetMenuLabel(1), "&Edit");
   EXPECT_EQ(bar->GetMenuLabel(2), "&Tweak");
 
-<<<<<<< HEAD
-  expect_items(bar->GetMenu(0), {{"&Print Screen", 132}, {"&Quit", 5006}});
-  expect_items(bar->GetMenu(1), {{"&Undo\tCtrl+Z", wxID_UNDO}, {"&Redo\tCtrl+Shift+Z", wxID_REDO}});
-  expect_items(bar->GetMenu(2), {{"&Export Particle Info", 155},
-=======
   expect_items(bar->GetMenu(0),
                {{"&Print Screen", 132},
                 {wxString::FromUTF8("Export &Frames\u2026\tCtrl+Shift+E").ToStdString(), 300},
                 {"&Quit", 5006}});
-  expect_items(bar->GetMenu(1), {{"&Export Particle Info", 155},
->>>>>>> 37b3ff0 (Benchmark of headless export throughput and of the peak memory of a large sheet; the main window's File menu lists Export Frames)
+  expect_items(bar->GetMenu(1), {{"&Undo\tCtrl+Z", wxID_UNDO}, {"&Redo\tCtrl+Shift+Z", wxID_REDO}});
+  expect_items(bar->GetMenu(2), {{"&Export Particle Info", 155},
                                  {"&Import Particle Info", 156},
                                  {"&Change Perspective Matrix", 150},
                                  {"&Change Bitmap", 153},
