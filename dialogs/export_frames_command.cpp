@@ -1,5 +1,6 @@
 #include "dialogs/export_frames_command.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
@@ -21,7 +22,9 @@ constexpr auto time_per_idle = std::chrono::milliseconds(30);
 
 frame_export_settings settings_from_view(const TestGLCanvas& canvas) {
   frame_export_settings settings;
-  const wxSize size = canvas.GetClientSize();
+  // In the view's device pixels: on a scaled screen that is the picture's
+  // real size.
+  const wxSize size = canvas.GetClientSize() * canvas.GetContentScaleFactor();
   settings.width = std::max(1, size.x);
   settings.height = std::max(1, size.y);
   settings.zoom_choice = canvas.projection_choice();
