@@ -27,25 +27,13 @@ wxString from_gtk(gchar* text) {
   return converted;
 }
 
-// The first message box on screen, or null.
-GtkWidget* shown_message_box() {
+// The first top-level window on screen of GTK type `type`, or null.
+GtkWidget* shown_window(GType type) {
   GList* windows = gtk_window_list_toplevels();
   GtkWidget* found = nullptr;
   for (GList* window = windows; window && !found; window = window->next) {
     GtkWidget* widget = GTK_WIDGET(window->data);
-    if (GTK_IS_MESSAGE_DIALOG(widget) && gtk_widget_get_mapped(widget)) found = widget;
-  }
-  g_list_free(windows);
-  return found;
-}
-
-// The chooser of the file dialog on screen, or null.
-GtkWidget* shown_chooser() {
-  GList* windows = gtk_window_list_toplevels();
-  GtkWidget* found = nullptr;
-  for (GList* window = windows; window && !found; window = window->next) {
-    GtkWidget* widget = GTK_WIDGET(window->data);
-    if (GTK_IS_FILE_CHOOSER_DIALOG(widget) && gtk_widget_get_mapped(widget)) found = widget;
+    if (G_TYPE_CHECK_INSTANCE_TYPE(widget, type) && gtk_widget_get_mapped(widget)) found = widget;
   }
   g_list_free(windows);
   return found;
@@ -59,7 +47,7 @@ class chooser_user {
 
   void act() {
     const bool late = std::chrono::steady_clock::now() > deadline_;
-    if (GtkWidget* box = shown_message_box()) {
+    if (GtkWidget* box = shown_window(GTK_TYPE_MESSAGE_DIALOG)) {
       seen.questions.push_back(from_gtk([box] {
         gchar* text = nullptr;
         g_object_get(box, "text", &text, nullptr);
@@ -74,7 +62,7 @@ class chooser_user {
                                                                         : GTK_RESPONSE_NO));
       return;
     }
-    GtkWidget* chooser = shown_chooser();
+    GtkWidget* chooser = shown_window(GTK_TYPE_FILE_CHOOSER_DIALOG);
     if (!chooser) return;
     if (late || give_up_) {
       if (late) timed_out = true;

@@ -28,6 +28,31 @@ class SaveScreenshot : public testing::Test {
     return image;
   }
 
+  // Steps go on between paints: a still particle at (1, 1) that stays blue
+  // all its life, drawn by a few paints.
+  void paint_a_still_blue_square() {
+    standard_emitter& emitter = *canvas->emitter;
+    emitter.emit_rate = 0;
+    emitter.g = 0;
+    emitter.color_fun = color_map({{0.0f, {0, 0, 255, 255}}, {1.0f, {0, 0, 255, 255}}});
+    emitter.particles = {square_at(1, 1, {0, 0, 255, 255})};
+    int paints = 0;
+    canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+      ++paints;
+      event.Skip();
+    });
+    ASSERT_TRUE(gui::pump_until([&] { return paints >= 3; }));
+  }
+
+  static void expect_the_blue_square(const std::string& file) {
+    const pixel_image saved = imagemagick::decode(file, 3);
+    // (1, 1) in the "8x6" view.
+    const std::uint8_t* blue = saved.pixel(saved.width * 5 / 8, saved.height * 4 / 6);
+    EXPECT_EQ(blue[0], 0);
+    EXPECT_EQ(blue[1], 0);
+    EXPECT_EQ(blue[2], 255);
+  }
+
   TestGLCanvas* canvas = nullptr;
   scratch_folder folder;
 };
@@ -80,43 +105,17 @@ TEST_F(SaveScreenshot, TheFilesTopRowIsTheTopOfTheView) {
 
 // The capture shows the emitter as it stands: here, as the last paint drew it.
 TEST_F(SaveScreenshot, SavesTheFrameTheLastPaintDrew) {
-  // Steps go on between paints: a still particle that stays blue all its life.
-  standard_emitter& emitter = *canvas->emitter;
-  emitter.emit_rate = 0;
-  emitter.g = 0;
-  emitter.color_fun = color_map({{0.0f, {0, 0, 255, 255}}, {1.0f, {0, 0, 255, 255}}});
-  emitter.particles = {square_at(1, 1, {0, 0, 255, 255})};
-  int paints = 0;
-  canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-    ++paints;
-    event.Skip();
-  });
-  ASSERT_TRUE(gui::pump_until([&] { return paints >= 3; }));
+  paint_a_still_blue_square();
   const std::string file = folder.file("painted.png");
   canvas->SaveScreenshot(file);
-  const pixel_image saved = imagemagick::decode(file, 3);
-  // (1, 1) in the "8x6" view.
-  const std::uint8_t* blue = saved.pixel(saved.width * 5 / 8, saved.height * 4 / 6);
-  EXPECT_EQ(blue[0], 0);
-  EXPECT_EQ(blue[1], 0);
-  EXPECT_EQ(blue[2], 255);
+  expect_the_blue_square(file);
 }
 
 // After a swap the back buffer's content is undefined wherever the driver flips
 // pages; Mesa under Xvfb happens to keep it. Spoiling it after the last swap
 // shows a capture that relies on it.
 TEST_F(SaveScreenshot, TheCaptureDrawsItsFrameRatherThanTrustTheBufferAfterASwap) {
-  standard_emitter& emitter = *canvas->emitter;
-  emitter.emit_rate = 0;
-  emitter.g = 0;
-  emitter.color_fun = color_map({{0.0f, {0, 0, 255, 255}}, {1.0f, {0, 0, 255, 255}}});
-  emitter.particles = {square_at(1, 1, {0, 0, 255, 255})};
-  int paints = 0;
-  canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-    ++paints;
-    event.Skip();
-  });
-  ASSERT_TRUE(gui::pump_until([&] { return paints >= 2; }));
+  paint_a_still_blue_square();
   ASSERT_TRUE(canvas->MakeContextCurrent());
   GLfloat clear[4];
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
@@ -126,12 +125,8 @@ TEST_F(SaveScreenshot, TheCaptureDrawsItsFrameRatherThanTrustTheBufferAfterASwap
 
   const std::string file = folder.file("after_swap.png");
   canvas->SaveScreenshot(file);
-  const pixel_image saved = imagemagick::decode(file, 3);
-  const std::uint8_t* blue = saved.pixel(saved.width * 5 / 8, saved.height * 4 / 6);
-  EXPECT_EQ(blue[0], 0);
-  EXPECT_EQ(blue[1], 0);
-  EXPECT_EQ(blue[2], 255);
-  const std::uint8_t* corner = saved.pixel(0, 0);
+  expect_the_blue_square(file);
+  const std::uint8_t* corner = imagemagick::decode(file, 3).pixel(0, 0);
   EXPECT_EQ(corner[0], 0);
   EXPECT_EQ(corner[2], 0);
 }
