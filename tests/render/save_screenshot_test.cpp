@@ -126,7 +126,8 @@ TEST_F(SaveScreenshot, TheCaptureDrawsItsFrameRatherThanTrustTheBufferAfterASwap
   const std::string file = folder.file("after_swap.png");
   canvas->SaveScreenshot(file);
   expect_the_blue_square(file);
-  const std::uint8_t* corner = imagemagick::decode(file, 3).pixel(0, 0);
+  const pixel_image saved = imagemagick::decode(file, 3);
+  const std::uint8_t* corner = saved.pixel(0, 0);
   EXPECT_EQ(corner[0], 0);
   EXPECT_EQ(corner[2], 0);
 }
