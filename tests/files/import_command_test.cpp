@@ -154,8 +154,11 @@ TEST_F(ImportCommandTest, AFileWithoutAnEmitterBlockIsRefusedAndChangesNothing) 
       {"a PNG", "picture.png", file_text(folder.file("picture.png"))},
   };
   edit_live_emitter();
-  auto* params = new TweakParamsDialog(gui::main_frame(), emitter);
-  auto* colours = new ColorMapDialog(gui::main_frame(), emitter);
+  gui::send_menu(gui::main_frame(), id_change_parameters);
+  gui::send_menu(gui::main_frame(), id_change_color_map);
+  auto* params = gui::newest_window_of_type<TweakParamsDialog>();
+  auto* colours = gui::newest_window_of_type<ColorMapDialog>();
+  ASSERT_TRUE(params && colours);
   gui::send_text_enter(params->force_ctrl, "0.125");
   const wxString force_shown = params->force_ctrl->GetValue();
   const wxString lifespan_shown = params->lifespan_ctrl->GetValue();
