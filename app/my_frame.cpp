@@ -98,7 +98,7 @@ bool MyFrame::ImportEmitterFile(const std::string& path) {
 
 bool MyFrame::ExportEmitterFile() {
   if (!session) return false;
-  const std::optional<std::string> path = export_particle_info(this, session->emitter());
+  const std::optional<std::string> path = export_particle_info(this, session->emitter(), folders.emitter_files);
   if (!path) return false;
   session->mark_saved(*path);
   return true;
@@ -154,13 +154,15 @@ void MyFrame::OnChangeColorMap(wxCommandEvent&) { new ColorMapDialog(this, sessi
 void MyFrame::OnExportParticleInfo(wxCommandEvent&) { ExportEmitterFile(); }
 
 void MyFrame::OnImportParticleInfo(wxCommandEvent&) {
-  if (const auto path = choose_file_to_import(this)) ImportEmitterFile(*path);
+  if (const auto path = choose_file_to_import(this, folders.emitter_files)) ImportEmitterFile(*path);
 }
 
 void MyFrame::OnChangeBitmap(wxCommandEvent&) {
   new TweakBitmapDialog(this, canvas, session.get());
 }
 
-void MyFrame::OnPrintScreen(wxCommandEvent&) { run_print_screen_command(this, canvas); }
+void MyFrame::OnPrintScreen(wxCommandEvent&) {
+  run_print_screen_command(this, canvas, folders.screenshots);
+}
 
 void MyFrame::OnExportFrames(wxCommandEvent&) { run_export_frames_command(this, canvas); }

@@ -7,6 +7,8 @@
 
 #include "engine/change_signal.h"
 
+#include "dialogs/remembered_folder.h"
+
 class edit_session;
 class TestGLCanvas;
 
@@ -47,6 +49,8 @@ class MyFrame : public wxFrame {
   TestGLCanvas* canvas = nullptr;
   // Null until StartEditing. The open editors hold it.
   std::unique_ptr<edit_session> session;
+  // Where each kind of file dialog opens, for as long as the window lives.
+  dialog_folders folders;
 
  private:
   // The title, the Edit menu and the view's zoom follow the session.

@@ -3,21 +3,20 @@
 #include <string>
 
 #include <wx/filedlg.h>
-#include <wx/filename.h>
 #include <wx/log.h>
 
+#include "dialogs/file_choice.h"
 #include "images/image_error.h"
 #include "render/test_gl_canvas.h"
 
-void run_print_screen_command(wxWindow* parent, TestGLCanvas* canvas) {
-  wxFileDialog dialog(parent, "Save screen to what file?", "", "screenshot.bmp",
-                      "Bitmap files (*.bmp)|*.bmp", wxFD_SAVE, wxDefaultPosition);
-  if (dialog.ShowModal() != wxID_OK) return;
-  // Built from its parts: right after the dialog, GTK may not have the full
-  // path ready yet.
-  wxFileName file(dialog.GetDirectory(), dialog.GetFilename());
-  if (!file.HasExt()) file.SetExt("bmp");
-  const wxString path = file.GetFullPath();
+void run_print_screen_command(wxWindow* parent, TestGLCanvas* canvas,
+                              remembered_folder& folder) {
+  const auto chosen = choose_file(
+      parent, {"Save screen to what file?", "screenshot.bmp", "Bitmap files (*.bmp)|*.bmp",
+               wxFD_SAVE, "bmp"},
+      folder);
+  if (!chosen) return;
+  const wxString& path = *chosen;
   try {
     canvas->SaveScreenshot(std::string(path.fn_str()));
   } catch (const image_error& failure) {

@@ -1,6 +1,7 @@
 #include "dialogs/tweak_bitmap_dialog.h"
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <wx/arrstr.h>
@@ -33,13 +34,16 @@ wxString shown_file_name(const std::string& name) {
   return wxString(name.c_str(), *wxConvFileName);
 }
 
-// The preview of `texture`; empty, with the user told why, when the file
-// cannot be read as an image.
+// The preview of `texture`; empty when the file cannot be read as an image.
+// The user is told once per name: an unreadable current texture would
+// otherwise bring the same message with every chooser opened.
 wxBitmap preview_of(const std::string& texture) {
   try {
     return bitmap_from_image_file(texture);
   } catch (const image_error& failure) {
-    wxLogError("No preview of \"%s\": %s", shown_file_name(texture), wxString(failure.fault()));
+    static std::set<std::string> told;
+    if (told.insert(texture).second)
+      wxLogError("No preview of \"%s\": %s", shown_file_name(texture), wxString(failure.fault()));
     return wxBitmap();
   }
 }
@@ -115,8 +119,9 @@ void TweakBitmapDialog::OnBitmapChoice(wxCommandEvent& event) {
   } catch (const oxel::oxel_error::image_open_failed&) {
     // The failed edit has put the previous texture back, name and all, so
     // that an export does not write a texture the emitter is not using.
-    preview->SetBitmap(wxBitmap());
+    // The dialog shows the texture in use, not the one that failed.
     previewed_.clear();
+    show_current_settings();
     const std::string& fault = canvas->last_texture_fault();
     const wxString why = fault.empty()
                              ? shown_file_name(texture) + ": no graphics context to load it into"

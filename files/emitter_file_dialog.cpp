@@ -1,14 +1,12 @@
 #include "files/emitter_file_dialog.h"
 
-#include <wx/filedlg.h>
-#include <wx/filename.h>
+#include "dialogs/file_choice.h"
 
 std::optional<std::string> choose_emitter_file(wxWindow* parent, const wxString& title,
-                                               const wxString& default_file, long style) {
-  wxFileDialog dialog(parent, title, wxEmptyString, default_file, emitter_file_wildcard, style);
-  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-  // GTK can leave GetPath() empty when ShowModal was answered without showing
-  // the dialog; folder and name are always there.
-  const wxString path = wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
-  return std::string(path.fn_str());
+                                               const wxString& default_file, long style,
+                                               remembered_folder& folder) {
+  const auto path =
+      choose_file(parent, {title, default_file, emitter_file_wildcard, style, "spe"}, folder);
+  if (!path) return std::nullopt;
+  return std::string(path->fn_str());
 }

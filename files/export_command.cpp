@@ -9,10 +9,10 @@
 #include "runtime/emitter_writer.h"
 #include "images/file_replacement.h"
 
-std::optional<std::string> export_particle_info(wxWindow* parent,
-                                                const standard_emitter& emitter) {
+std::optional<std::string> export_particle_info(wxWindow* parent, const standard_emitter& emitter,
+                                                remembered_folder& folder) {
   const auto path = choose_emitter_file(parent, "Export Standard Paticle Emitter Info",
-                                        "my_emitter.spe", wxFD_SAVE);
+                                        "my_emitter.spe", wxFD_SAVE, folder);
   if (!path) return std::nullopt;
   try {
     replace_file(*path, [&emitter](std::ostream& out) { write_standard_emitter(out, emitter); });

@@ -26,9 +26,9 @@ wxString quoted_list(const std::vector<std::string>& names) {
 
 }  // namespace
 
-std::optional<std::string> choose_file_to_import(wxWindow* parent) {
+std::optional<std::string> choose_file_to_import(wxWindow* parent, remembered_folder& folder) {
   return choose_emitter_file(parent, "Import Standard Paticle Emitter Info", wxEmptyString,
-                             wxFD_OPEN);
+                             wxFD_OPEN, folder);
 }
 
 std::optional<standard_emitter> read_file_to_import(const std::string& path,

@@ -6,6 +6,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/log.h>
+#include <wx/math.h>
 
 #include "engine/default_emitter.h"
 #include "engine/image_open_failed.h"
@@ -38,7 +39,7 @@ TestGLCanvas::~TestGLCanvas() {
 }
 
 void TestGLCanvas::StartEmitter() {
-  if (MakeContextCurrent()) texture_cache::instance().set_loader(&textures);
+  MakeContextCurrent();
   try {
     emitter = std::make_unique<standard_emitter>(make_default_emitter());
   } catch (const oxel::oxel_error::image_open_failed& file) {
@@ -51,7 +52,19 @@ void TestGLCanvas::StartEmitter() {
 }
 
 bool TestGLCanvas::MakeContextCurrent() {
-  return context && IsShownOnScreen() && SetCurrent(*context);
+  if (!context || !IsShownOnScreen() || !SetCurrent(*context)) return false;
+  // Textures load into this context, so the cache can load them from the
+  // first moment it is current, even if that is long after start-up.
+  texture_cache::instance().set_loader(&textures);
+  return true;
+}
+
+wxSize TestGLCanvas::DeviceSize() const {
+  // OpenGL counts device pixels; on a display with a scale factor a logical
+  // pixel covers several of them.
+  const double scale = GetContentScaleFactor();
+  const wxSize client = GetClientSize();
+  return wxSize(wxRound(client.x * scale), wxRound(client.y * scale));
 }
 
 void TestGLCanvas::SetProjection(int choice) {
@@ -79,9 +92,20 @@ void TestGLCanvas::RenderWith(const particle_drawer& draw_particles,
   draw_frame(emitter ? emitter->particles : none, projection_choice_, background, draw_particles);
 }
 
+void TestGLCanvas::DrawFrame() {
+  if (!gl_initialised) {
+    InitGL();
+    gl_initialised = true;
+  }
+  Render();
+}
+
 void TestGLCanvas::SaveScreenshot(const std::string& name) {
   if (!MakeContextCurrent()) throw image_error(name, "the view has no graphics context to read");
-  // The viewport always covers the whole drawing area.
+  // After a swap the back buffer's content is undefined wherever the driver
+  // flips pages: the capture draws its own frame and reads it before any swap.
+  DrawFrame();
+  // The viewport always covers the whole drawing area, in device pixels.
   GLint viewport[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_VIEWPORT, viewport);
   const image_size size{viewport[2], viewport[3], 3};
@@ -100,19 +124,16 @@ void TestGLCanvas::SaveScreenshot(const std::string& name) {
 
 void TestGLCanvas::OnSize(wxSizeEvent& event) {
   event.Skip();
-  const wxSize client = GetClientSize();
-  if (MakeContextCurrent()) glViewport(0, 0, client.x, client.y);
+  if (!MakeContextCurrent()) return;
+  const wxSize device = DeviceSize();
+  glViewport(0, 0, device.x, device.y);
 }
 
 void TestGLCanvas::OnPaint(wxPaintEvent&) {
   // The paint DC validates the invalid region, with or without OpenGL.
   wxPaintDC dc(this);
   if (!MakeContextCurrent()) return;
-  if (!gl_initialised) {
-    InitGL();
-    gl_initialised = true;
-  }
-  Render();
+  DrawFrame();
   SwapBuffers();
   // GTK sends no further idle event after a paint unless something else
   // happens, which would freeze the simulation after a few frames; asking

@@ -29,8 +29,13 @@ class TestGLCanvas : public wxGLCanvas {
   void StartEmitter();
 
   // Makes the canvas's context current; false while the window cannot take
-  // it yet (GTK refuses until the frame is shown) or has no context.
+  // it yet (GTK refuses until the frame is shown) or has no context. The
+  // first success installs the canvas's texture loader in the texture cache.
   bool MakeContextCurrent();
+
+  // The view's size in device pixels, which OpenGL's viewport and read-back
+  // count: the client size times the display's scale factor.
+  wxSize DeviceSize() const;
 
   // Shows the view at a zoom choice (see aspect_choices.h) from now on.
   void SetProjection(int choice);
@@ -44,12 +49,12 @@ class TestGLCanvas : public wxGLCanvas {
   // method against the canvas's own.
   void RenderWith(const particle_drawer& draw_particles,
                   const frame_background& background = {});
-  // Saves what the view shows, at its size and upright, as an image file
-  // whose format follows the extension of `name` (see images/image_format.h).
-  // Reads the back buffer, which holds the last frame drawn; nothing is drawn
-  // for the capture. Throws image_error naming `name` when the file cannot
-  // be written (an existing file is then left as it was) or the view has no
-  // graphics context.
+  // Saves what the view shows, at its size in device pixels and upright, as
+  // an image file whose format follows the extension of `name` (see
+  // images/image_format.h). Draws the current frame into the back buffer and
+  // reads it back without swapping. Throws image_error naming `name` when the
+  // file cannot be written (an existing file is then left as it was) or the
+  // view has no graphics context.
   void SaveScreenshot(const std::string& name);
 
   // Why the last texture load failed ("<file>: <fault>"); empty after a
@@ -62,6 +67,9 @@ class TestGLCanvas : public wxGLCanvas {
   std::unique_ptr<standard_emitter> emitter;
 
  private:
+  // Sets OpenGL up on first use, then draws the frame into the back buffer.
+  void DrawFrame();
+
   void OnSize(wxSizeEvent& event);
   void OnPaint(wxPaintEvent& event);
   void OnEraseBackground(wxEraseEvent& event);

@@ -36,11 +36,12 @@ void note_failed_texture(std::vector<std::string>* failed_textures, const std::s
     failed_textures->push_back(file);
 }
 
-standard_emitter default_emitter(std::vector<std::string>* failed_textures) {
+// The default texture failing is not the text's fault: it is not reported
+// (the program told the user at start), and the text may name another.
+standard_emitter default_emitter() {
   try {
     return make_default_emitter();
-  } catch (const oxel::oxel_error::image_open_failed& failure) {
-    note_failed_texture(failed_textures, failure);
+  } catch (const oxel::oxel_error::image_open_failed&) {
     return make_untextured_default_emitter();
   }
 }
@@ -49,7 +50,7 @@ standard_emitter default_emitter(std::vector<std::string>* failed_textures) {
 
 standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
                                         std::vector<std::string>* failed_textures) {
-  standard_emitter emitter = default_emitter(failed_textures);
+  standard_emitter emitter = default_emitter();
   text_match opening;
   if (!search_text(cursor, end, opening_tag(), opening)) return emitter;
   text_cursor at = opening[0].second;
@@ -109,5 +110,10 @@ standard_emitter read_standard_emitter(const std::string& path,
   }
   if (in.bad()) throw std::runtime_error("cannot read emitter file \"" + path + "\"");
   text_cursor cursor = text.cbegin();
-  return parse_standard_emitter(cursor, text.cend(), failed_textures);
+  standard_emitter emitter = parse_standard_emitter(cursor, text.cend(), failed_textures);
+  // Only a block moves the cursor. Defaults made of some other file would
+  // silently replace whatever emitter the caller had.
+  if (cursor == text.cbegin())
+    throw std::runtime_error("\"" + path + "\" holds no emitter: it has no \"<standard_emitter>\" block");
+  return emitter;
 }

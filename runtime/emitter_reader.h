@@ -14,13 +14,17 @@
 // default emitter and the cursor stays. Otherwise the cursor ends just after
 // the block (just after the opening tag when the closing tag is missing).
 //
-// A texture that cannot be loaded leaves the emitter drawing with the texture
-// it had; its name is appended once to `failed_textures` when one is given.
+// A texture the text names that cannot be loaded leaves the emitter drawing
+// with the texture it had; its name is appended once to `failed_textures` when
+// one is given. The default emitter's texture is not the text's: its failure
+// leaves the emitter untextured and is not appended.
 standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
                                         std::vector<std::string>* failed_textures = nullptr);
 
 // Reads a whole emitter file and parses it as above. Throws std::runtime_error
-// naming the file when it cannot be opened or read; a file that reads but is
-// damaged is not an error.
+// naming the file when it cannot be opened or read, or holds no
+// "<standard_emitter>" block (an empty, binary or unrelated file): such a file
+// holds no emitter, and defaults made of it would replace the caller's. A
+// block that is damaged is not an error.
 standard_emitter read_standard_emitter(const std::string& path,
                                        std::vector<std::string>* failed_textures = nullptr);

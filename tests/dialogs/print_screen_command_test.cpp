@@ -7,12 +7,17 @@
 
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
 #include <wx/testing.h>
 
 #include "app/my_frame.h"
 #include "render/test_gl_canvas.h"
 #include "tests/gui/file_dialog_answer.h"
 #include "tests/gui/gui_harness.h"
+#include "tests/gui/real_file_chooser.h"
+#include "tests/gui/working_folder.h"
+#include "tests/images/test_images.h"
 
 namespace fs = std::filesystem;
 
@@ -92,17 +97,19 @@ TEST_F(PrintScreenTest, OffersScreenshotBmpAndSavesABmpOfTheViewsSize) {
   EXPECT_EQ(seen.file, "screenshot.bmp");
   EXPECT_EQ(seen.wildcard, "Bitmap files (*.bmp)|*.bmp");
   EXPECT_TRUE(seen.style & wxFD_SAVE);
-  EXPECT_FALSE(seen.style & wxFD_OVERWRITE_PROMPT);
+  EXPECT_TRUE(seen.style & wxFD_OVERWRITE_PROMPT);
+  EXPECT_EQ(seen.directory, "");
 
   EXPECT_EQ(identified((folder / "screenshot.bmp").string()), "BMP3 " + view_size());
   EXPECT_TRUE(gui::shown_messages().empty());
 }
 
 TEST_F(PrintScreenTest, TheTypedExtensionChoosesTheFormatAndBmpIsTheDefault) {
+  // "shot" first: once "shot.bmp" exists, "shot" brings a question.
   const format_case cases[] = {
-      {"shot.bmp", "shot.bmp", "BMP3", ""},   {"shot.png", "shot.png", "PNG", ""},
-      {"shot.jpg", "shot.jpg", "JPEG", ""},  {"shot.tif", "shot.tif", "TIFF", ""},
-      {"shot.rgb", "shot.rgb", "SGI", "sgi:"}, {"shot", "shot.bmp", "BMP3", ""},
+      {"shot", "shot.bmp", "BMP3", ""},      {"shot.bmp", "shot.bmp", "BMP3", ""},
+      {"shot.png", "shot.png", "PNG", ""},   {"shot.jpg", "shot.jpg", "JPEG", ""},
+      {"shot.tif", "shot.tif", "TIFF", ""},  {"shot.rgb", "shot.rgb", "SGI", "sgi:"},
       {"SHOT.PNG", "SHOT.PNG", "PNG", ""},
   };
   for (const format_case& c : cases) {
@@ -114,7 +121,9 @@ TEST_F(PrintScreenTest, TheTypedExtensionChoosesTheFormatAndBmpIsTheDefault) {
   EXPECT_TRUE(gui::shown_messages().empty());
 }
 
-TEST_F(PrintScreenTest, AnExistingFileIsReplacedWithoutAQuestion) {
+// The chooser itself asked about the name (the hook stands in for it); the
+// program asks nothing more.
+TEST_F(PrintScreenTest, AnExistingFileTheChooserAskedAboutIsReplaced) {
   std::ofstream(folder / "old.png") << "yesterday's file";
   print_screen_answering(folder / "old.png");
   EXPECT_EQ(identified((folder / "old.png").string()), "PNG " + view_size());
@@ -147,4 +156,54 @@ TEST_F(PrintScreenTest, AFailedSaveKeepsTheOldFileAndTellsTheUserWhichFile) {
   EXPECT_EQ(file_text(folder / "old.gif"), "GIF the user keeps");
   EXPECT_EQ(file_text(folder / "old.xyz"), "some other file");
   EXPECT_EQ(file_text(folder / "a folder.bmp" / "inside.txt"), "kept");
+}
+
+// The chooser asked about "shot"; the file written would be "shot.bmp".
+TEST_F(PrintScreenTest, AddingTheExtensionOntoAnExistingFileAsksFirst) {
+  std::ofstream(folder / "shot.bmp") << "yesterday's file";
+  file_dialog_seen first, again;
+  const wxString typed = (folder / "shot").string();
+  wxTEST_DIALOG(gui::send_menu(gui::main_frame(), id_print_screen),
+                file_dialog_answer(typed, first),
+                wxExpectModal<wxMessageDialog>(wxID_NO).Describe("replace shot.bmp?"),
+                file_dialog_answer(typed, again, wxID_CANCEL));
+  EXPECT_TRUE(again.shown);
+  EXPECT_EQ(file_text(folder / "shot.bmp"), "yesterday's file");
+
+  wxTEST_DIALOG(gui::send_menu(gui::main_frame(), id_print_screen),
+                file_dialog_answer(typed, first),
+                wxExpectModal<wxMessageDialog>(wxID_YES).Describe("replace shot.bmp?"));
+  EXPECT_EQ(identified((folder / "shot.bmp").string()), "BMP3 " + view_size());
+  EXPECT_EQ(entries(folder), std::vector<std::string>{"shot.bmp"});
+}
+
+// Through GTK's own chooser: a full path typed while it shows the working
+// folder; the next capture opens where this one saved, and the chooser asks
+// before replacing.
+TEST_F(PrintScreenTest, TheRealChooserSavesWhereTheUserTypedAndAsksBeforeReplacing) {
+  scratch_folder work;
+  scoped_working_folder in_work(work.file(""));
+  const std::string typed = (folder / "shot.png").string();
+  const auto print_screen = [] { gui::send_menu(gui::main_frame(), id_print_screen); };
+
+  gui::chooser_seen seen = gui::answer_real_chooser(print_screen, {typed});
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(seen.title, "Save screen to what file?");
+  EXPECT_EQ(wxFileName::DirName(seen.folder), wxFileName::DirName(work.file("")));
+  EXPECT_EQ(identified(typed), "PNG " + view_size());
+  EXPECT_TRUE(work.entries().empty());
+  EXPECT_TRUE(seen.questions.empty());
+
+  std::ofstream(typed) << "kept";
+  seen = gui::answer_real_chooser(print_screen, {typed, false});
+  EXPECT_EQ(wxFileName::DirName(seen.folder), wxFileName::DirName(folder.string() + "/"));
+  ASSERT_EQ(seen.questions.size(), 1u);
+  EXPECT_TRUE(seen.questions[0].Contains("shot.png")) << seen.questions[0];
+  EXPECT_EQ(file_text(typed), "kept");
+
+  seen = gui::answer_real_chooser(print_screen, {typed, true});
+  ASSERT_EQ(seen.questions.size(), 1u);
+  EXPECT_EQ(identified(typed), "PNG " + view_size());
+  EXPECT_EQ(entries(folder), std::vector<std::string>{"shot.png"});
+  EXPECT_TRUE(gui::shown_messages().empty());
 }

@@ -202,7 +202,10 @@ TEST_F(TweakBitmapDialogTest, AFileThatIsNoImageKeepsThePreviousTextureDrawingAn
   // The name stays with the texture in use, so an export writes a sound one.
   EXPECT_EQ(emitter.texture_file, "particle_images\\square.rgb");
   EXPECT_EQ(texture_cache::instance().size(), loaded);
-  EXPECT_FALSE(dialog->preview->GetBitmap().IsOk());
+  // The dialog shows the texture in use, not the one that failed.
+  EXPECT_EQ(choice_of(dialog)->GetStringSelection(), "square.rgb");
+  ASSERT_TRUE(dialog->preview->GetBitmap().IsOk());
+  EXPECT_EQ(dialog->preview->GetBitmap().GetSize(), wxSize(16, 16));
   ASSERT_EQ(gui::shown_messages().size(), 1u);
   EXPECT_TRUE(any_message_names("notes.txt"));
   EXPECT_TRUE(any_message_names("square.rgb"));
@@ -246,4 +249,31 @@ TEST_F(TweakBitmapDialogTest, AMissingFolderGivesAnEmptyListAndAMissingCurrentTe
   EXPECT_TRUE(any_message_names("particle8.rgb"));
   // The running emitter keeps its texture, which lives in OpenGL.
   EXPECT_NE(canvas->emitter->texture_id, 0u);
+}
+
+// After an import that named a missing texture the emitter's name is one no
+// file answers to; every chooser opened shows no preview, but the user hears
+// of each name once.
+TEST_F(TweakBitmapDialogTest, AnUnreadableCurrentTextureIsReportedOncePerName) {
+  const std::string unique = work.filename().string();
+  const std::string first = "particle_images\\gone-" + unique + ".rgb";
+  const std::string second = "particle_images\\lost-" + unique + ".rgb";
+  const auto messages_naming = [](const std::string& name) {
+    return std::count_if(gui::shown_messages().begin(), gui::shown_messages().end(),
+                         [&](const wxString& message) { return message.Contains(name); });
+  };
+  canvas->emitter->texture_file = first;
+  for (int opened = 0; opened < 3; ++opened) {
+    TweakBitmapDialog* dialog = open_dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->preview->GetBitmap().IsOk());
+    EXPECT_EQ(choice_of(dialog)->GetSelection(), wxNOT_FOUND);
+  }
+  EXPECT_EQ(messages_naming(first), 1);
+
+  canvas->emitter->texture_file = second;
+  open_dialog();
+  open_dialog();
+  EXPECT_EQ(messages_naming(second), 1);
+  EXPECT_EQ(gui::shown_messages().size(), 2u);
 }

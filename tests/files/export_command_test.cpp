@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +13,8 @@
 #include "tests/files/emitter_file_dialog_check.h"
 #include "tests/files/file_reading.h"
 #include "tests/gui/gui_harness.h"
+#include "tests/gui/real_file_chooser.h"
+#include "tests/gui/working_folder.h"
 #include "tests/images/test_images.h"
 
 namespace {
@@ -38,9 +43,9 @@ TEST_F(ExportCommandTest, AsksWithTheExportDialogAndWritesTheSeventeenLineFile) 
   global_comma_locale comma;
   const file_dialog_seen seen = export_to(path);
 
-  // Saving over a file asks nothing.
+  // The chooser asks before it lets a file be replaced.
   expect_emitter_file_dialog(seen, "Export Standard Paticle Emitter Info", "my_emitter.spe",
-                             wxFD_SAVE);
+                             wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
 
   const std::string text = file_text(path);
   EXPECT_EQ(text, default_emitter_file);
@@ -48,12 +53,13 @@ TEST_F(ExportCommandTest, AsksWithTheExportDialogAndWritesTheSeventeenLineFile) 
   EXPECT_TRUE(gui::shown_messages().empty());
 }
 
-TEST_F(ExportCommandTest, ExportingAgainReplacesTheFileWithoutAsking) {
+TEST_F(ExportCommandTest, ExportingAgainToTheNameTheChooserConfirmedReplacesTheFile) {
   const std::string path = folder.file("again.spe");
   export_to(path);
   canvas->emitter->g = 0.25f;
   canvas->emitter->emit_rate = 7;
-  // An overwrite question would be a second modal dialog, which fails the test.
+  // The chooser asked about this very name: a second question would be a
+  // second modal dialog, which fails the test.
   export_to(path);
 
   const std::string text = file_text(path);
@@ -97,5 +103,87 @@ TEST_F(ExportCommandTest, CancellingWritesNothing) {
   const file_dialog_seen seen = run_file_command(id_export_particle_info, path, wxID_CANCEL);
   EXPECT_TRUE(seen.shown);
   EXPECT_TRUE(folder.entries().empty());
+  EXPECT_TRUE(gui::shown_messages().empty());
+}
+
+TEST_F(ExportCommandTest, ANameWithoutExtensionGetsSpeAndOthersStayAsTyped) {
+  struct name_case {
+    std::string typed;
+    std::string written;
+  };
+  const name_case cases[] = {
+      {"fire", "fire.spe"},
+      {"fire.txt", "fire.txt"},
+      {"FIRE.SPE", "FIRE.SPE"},
+      {"v1.2/smoke", "v1.2/smoke.spe"},
+  };
+  std::filesystem::create_directory(folder.file("v1.2"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    export_to(folder.file(c.typed));
+    EXPECT_EQ(file_text(folder.file(c.written)), default_emitter_file);
+  }
+  auto entries = folder.entries();
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"FIRE.SPE", "fire.spe", "fire.txt", "v1.2"}));
+  EXPECT_TRUE(gui::shown_messages().empty());
+}
+
+// The chooser asked about "fire"; the file written is "fire.spe", about which
+// the program asks itself.
+TEST_F(ExportCommandTest, AddingTheExtensionOntoAnExistingFileAsksFirst) {
+  const std::string typed = folder.file("fire");
+  const std::string target = folder.file("fire.spe");
+  put_file(target, "the user's fire");
+  file_dialog_seen first, again;
+  wxTEST_DIALOG(gui::send_menu(gui::main_frame(), id_export_particle_info),
+                file_dialog_answer(typed, first),
+                wxExpectModal<wxMessageDialog>(wxID_NO).Describe("replace fire.spe?"),
+                file_dialog_answer(typed, again, wxID_CANCEL));
+  EXPECT_TRUE(again.shown);
+  EXPECT_EQ(file_text(target), "the user's fire");
+
+  wxTEST_DIALOG(gui::send_menu(gui::main_frame(), id_export_particle_info),
+                file_dialog_answer(typed, first),
+                wxExpectModal<wxMessageDialog>(wxID_YES).Describe("replace fire.spe?"));
+  EXPECT_EQ(file_text(target), default_emitter_file);
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{"fire.spe"});
+}
+
+// Through GTK's own chooser, as a user types: a full path into another
+// folder, a name without extension, a name that exists.
+TEST_F(ExportCommandTest, TheRealChooserWritesWhereTheUserTypedAndAsksBeforeReplacing) {
+  scratch_folder work;
+  scoped_working_folder in_work(work.file(""));
+  const std::string typed = folder.file("fire");
+  const std::string written = folder.file("fire.spe");
+
+  gui::chooser_seen seen = gui::answer_real_chooser(
+      [] { gui::send_menu(gui::main_frame(), id_export_particle_info); }, {typed});
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(seen.title, "Export Standard Paticle Emitter Info");
+  EXPECT_EQ(wxFileName::DirName(seen.folder), wxFileName::DirName(work.file("")));
+  EXPECT_EQ(file_text(written), default_emitter_file);
+  EXPECT_TRUE(work.entries().empty());
+  EXPECT_TRUE(seen.questions.empty());
+
+  // The next export opens where this one saved; the full name now exists, and
+  // the chooser asks; a no leaves the file.
+  canvas->emitter->emit_rate = 7;
+  seen = gui::answer_real_chooser(
+      [] { gui::send_menu(gui::main_frame(), id_export_particle_info); }, {written, false});
+  EXPECT_EQ(wxFileName::DirName(seen.folder), wxFileName::DirName(folder.file("")));
+  ASSERT_EQ(seen.questions.size(), 1u);
+  EXPECT_TRUE(seen.questions[0].Contains("fire.spe")) << seen.questions[0];
+  EXPECT_EQ(file_text(written), default_emitter_file);
+
+  // Typed again without extension: the program asks about "fire.spe" itself.
+  seen = gui::answer_real_chooser(
+      [] { gui::send_menu(gui::main_frame(), id_export_particle_info); }, {typed, true});
+  ASSERT_EQ(seen.questions.size(), 1u);
+  EXPECT_TRUE(seen.questions[0].Contains("fire.spe")) << seen.questions[0];
+  EXPECT_NE(file_text(written).find("\nemit_rate: 7\n"), std::string::npos);
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{"fire.spe"});
+  EXPECT_TRUE(work.entries().empty());
   EXPECT_TRUE(gui::shown_messages().empty());
 }

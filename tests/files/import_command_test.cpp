@@ -2,9 +2,18 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
+
+#include <wx/filename.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
 
 #include "app/my_frame.h"
+#include "dialogs/color_map_dialog.h"
+#include "dialogs/tweak_params_dialog.h"
 #include "engine/default_emitter.h"
 #include "engine/texture_cache.h"
 #include "render/test_gl_canvas.h"
@@ -13,6 +22,8 @@
 #include "tests/files/emitter_file_dialog_check.h"
 #include "tests/files/file_reading.h"
 #include "tests/gui/gui_harness.h"
+#include "tests/gui/real_file_chooser.h"
+#include "tests/gui/working_folder.h"
 #include "tests/images/test_images.h"
 
 namespace {
@@ -115,27 +126,70 @@ TEST_F(ImportCommandTest, ImportingAnExportedFileRestoresItsValuesAndTexture) {
   EXPECT_TRUE(gui::shown_messages().empty());
 }
 
-// Files the reader makes defaults of: the live emitter gets the defaults, not
-// what it had, and nobody is bothered.
-TEST_F(ImportCommandTest, FilesWithoutAUsableBlockGiveTheDefaultEmitter) {
-  struct damaged_case {
+// A block that is damaged loads as the reader makes it: here the defaults,
+// and nobody is bothered.
+TEST_F(ImportCommandTest, ABlockWithoutItsClosingTagGivesTheDefaultEmitter) {
+  change_everything(*emitter);
+  put_file(folder.file("damaged.spe"), "<standard_emitter>\ndir: 1\ng: 2\n</standard_emitter>\n");
+  import_from(folder.file("damaged.spe"));
+  expect_values(*emitter, emitter_values{});
+  EXPECT_TRUE(gui::shown_messages().empty());
+}
+
+// A file without an emitter block is no emitter file: it is refused, and the
+// user's emitter, its particles and the editors open on it stay as they were.
+TEST_F(ImportCommandTest, AFileWithoutAnEmitterBlockIsRefusedAndChangesNothing) {
+  struct foreign_case {
     const char* name;
+    std::string file;
     std::string text;
   };
-  const damaged_case cases[] = {
-      {"no opening tag", "dir: 1\ng: 2\nemit_rate: 9\n"},
-      {"empty file", ""},
-      {"binary", random_bytes(7, 4096)},
-      {"no closing tag", "<standard_emitter>\ndir: 1\ng: 2\n</standard_emitter>\n"},
+  pixel_image picture = patterned_image(8, 8, 3);
+  imagemagick::encode(picture, "", folder.file("picture.png"));
+  const foreign_case cases[] = {
+      {"keys without the opening tag", "keys.spe", "dir: 1\ng: 2\nemit_rate: 9\n"},
+      {"empty file", "empty.spe", ""},
+      {"random bytes", "random.spe", random_bytes(7, 4096)},
+      {"a README", "README", "Brismere\n========\n\nAn editor for one particle emitter.\n"},
+      {"a PNG", "picture.png", file_text(folder.file("picture.png"))},
   };
+  edit_live_emitter();
+  gui::send_menu(gui::main_frame(), id_change_parameters);
+  gui::send_menu(gui::main_frame(), id_change_color_map);
+  auto* params = gui::newest_window_of_type<TweakParamsDialog>();
+  auto* colours = gui::newest_window_of_type<ColorMapDialog>();
+  ASSERT_TRUE(params && colours);
+  gui::send_text_enter(params->force_ctrl, "0.125");
+  const wxString force_shown = params->force_ctrl->GetValue();
+  const wxString lifespan_shown = params->lifespan_ctrl->GetValue();
+  const wxArrayString colours_shown = colours->box->GetStrings();
+
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    change_everything(*emitter);
-    put_file(folder.file("damaged.spe"), c.text);
-    import_from(folder.file("damaged.spe"));
-    expect_values(*emitter, emitter_values{});
+    const std::string path = folder.file(c.file);
+    put_file(path, c.text);
+    const std::vector<particle> particles = emitter->particles;
+    const live_state before(*emitter);
+    const std::size_t messages_before = gui::shown_messages().size();
+
+    import_from(path);
+    EXPECT_EQ(canvas->emitter.get(), emitter);
+    EXPECT_TRUE(live_state(*emitter) == before);
+    EXPECT_EQ(emitter->particles.size(), particles.size());
+    EXPECT_TRUE(std::equal(particles.begin(), particles.end(), emitter->particles.begin(),
+                           emitter->particles.end(), [](const particle& a, const particle& b) {
+                             return a.position.x == b.position.x && a.position.y == b.position.y && a.age == b.age;
+                           }));
+    ASSERT_EQ(gui::shown_messages().size(), messages_before + 1);
+    const wxString& message = gui::shown_messages().back();
+    EXPECT_TRUE(message.Contains(path)) << message;
+    EXPECT_TRUE(message.Contains("holds no emitter")) << message;
   }
-  EXPECT_TRUE(gui::shown_messages().empty());
+  EXPECT_EQ(emitter->g, 0.125f);
+  EXPECT_EQ(params->force_ctrl->GetValue(), force_shown);
+  EXPECT_EQ(params->lifespan_ctrl->GetValue(), lifespan_shown);
+  EXPECT_EQ(colours->box->GetStrings(), colours_shown);
+  EXPECT_EQ(emitter->color_fun.points().size(), 3u);
 }
 
 TEST_F(ImportCommandTest, AMissingTextureIsNamedAndTheRestStillLoads) {
@@ -171,7 +225,7 @@ TEST_F(ImportCommandTest, AnUnreadableFileOrCancelChangesNothing) {
   };
   const unchanged_case cases[] = {
       {"file does not exist", folder.file("none.spe"), wxID_OK, true},
-      {"a folder", folder.file(""), wxID_OK, true},
+      {"a folder", std::filesystem::path(folder.file("")).parent_path().string(), wxID_OK, true},
       {"cancelled", folder.file("none.spe"), wxID_CANCEL, false},
   };
   for (const auto& c : cases) {
@@ -191,4 +245,76 @@ TEST_F(ImportCommandTest, AnUnreadableFileOrCancelChangesNothing) {
       EXPECT_EQ(gui::shown_messages().size(), messages_before);
     }
   }
+}
+
+// The default texture is missing: the program said so at start. A file that
+// names a texture of its own is imported without a word about the default.
+TEST_F(ImportCommandTest, OnlyTexturesTheFileNamesAreWarnedAbout) {
+  scratch_folder work;
+  std::filesystem::create_directory(work.file("particle_images"));
+  std::filesystem::copy_file("particle_images/ring.rgb", work.file("particle_images/ring.rgb"));
+  scoped_working_folder in_work(work.file(""));
+  gui::restart_app();
+  canvas = gui::shown_canvas();
+  ASSERT_NE(canvas, nullptr);
+  emitter = canvas->emitter.get();
+  ASSERT_EQ(emitter->texture_id, 0u);
+  const std::size_t told_at_start = gui::shown_messages().size();
+  ASSERT_GE(told_at_start, 1u);
+
+  put_file(folder.file("ring.spe"), block("g: 0.2\ntexture_file: \"" + std::string(other_texture) + "\""));
+  import_from(folder.file("ring.spe"));
+  EXPECT_EQ(emitter->texture_file, other_texture);
+  EXPECT_NE(emitter->texture_id, 0u);
+  EXPECT_EQ(gui::shown_messages().size(), told_at_start);
+
+  // A texture the file names and lacks is the one warning.
+  put_file(folder.file("gone.spe"), block("texture_file: \"particle_images\\gone.rgb\""));
+  import_from(folder.file("gone.spe"));
+  ASSERT_EQ(gui::shown_messages().size(), told_at_start + 1);
+  const wxString& message = gui::shown_messages().back();
+  EXPECT_TRUE(message.Contains("gone.rgb")) << message;
+  EXPECT_FALSE(message.Contains("particle8.rgb")) << message;
+}
+
+// The emitter file dialogs open where the last emitter file was saved or
+// opened; the screenshot dialog keeps its own folder.
+TEST_F(ImportCommandTest, EmitterFileDialogsOpenInTheFolderOfTheLastEmitterFile) {
+  scratch_folder other;
+  put_file(other.file("a.spe"), default_emitter_file);
+
+  run_file_command(id_export_particle_info, folder.file("saved.spe"));
+  file_dialog_seen seen = import_from(other.file("a.spe"));
+  EXPECT_EQ(wxFileName::DirName(seen.directory), wxFileName::DirName(folder.file("")));
+  seen = run_file_command(id_export_particle_info, folder.file("x.spe"), wxID_CANCEL);
+  EXPECT_EQ(wxFileName::DirName(seen.directory), wxFileName::DirName(other.file("")));
+  seen = run_file_command(id_print_screen, folder.file("x.bmp"), wxID_CANCEL);
+  EXPECT_EQ(seen.directory, "");
+  // A cancelled dialog moves nothing.
+  seen = import_from(other.file("a.spe"));
+  EXPECT_EQ(wxFileName::DirName(seen.directory), wxFileName::DirName(other.file("")));
+}
+
+// Through GTK's own chooser: a full path typed while it shows another folder.
+TEST_F(ImportCommandTest, TheRealChooserOpensTheFileTheUserTyped) {
+  scratch_folder work;
+  scoped_working_folder in_work(work.file(""));
+  put_file(work.file("typed.spe"), block("g: 0.5"));
+  put_file(folder.file("typed.spe"), block("g: 0.25"));
+
+  gui::chooser_seen seen = gui::answer_real_chooser(
+      [] { gui::send_menu(gui::main_frame(), id_import_particle_info); },
+      {folder.file("typed.spe")});
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(seen.title, "Import Standard Paticle Emitter Info");
+  EXPECT_EQ(wxFileName::DirName(seen.folder), wxFileName::DirName(work.file("")));
+  EXPECT_EQ(emitter->g, 0.25f);
+  EXPECT_TRUE(gui::shown_messages().empty());
+
+  // The next one opens in the folder of the file opened.
+  seen = gui::answer_real_chooser(
+      [] { gui::send_menu(gui::main_frame(), id_import_particle_info); },
+      {work.file("typed.spe")});
+  EXPECT_EQ(wxFileName::DirName(seen.folder), wxFileName::DirName(folder.file("")));
+  EXPECT_EQ(emitter->g, 0.5f);
 }

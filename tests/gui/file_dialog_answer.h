@@ -5,6 +5,7 @@
 
 #include "app/my_frame.h"
 #include "tests/gui/gui_harness.h"
+#include "tests/gui/real_file_chooser.h"
 
 // What a file dialog was built with, as the user would have seen it.
 struct file_dialog_seen {
@@ -18,8 +19,9 @@ struct file_dialog_seen {
 };
 
 // Answers a modal wxFileDialog (inside wxTEST_DIALOG) without showing it:
-// records its settings, then returns `id`, with `path` chosen when that is
-// wxID_OK.
+// records its settings, then returns `id`, with `path` typed into the chooser
+// when that is wxID_OK, so that the dialog reports it as GTK's chooser does
+// (a full path typed while the chooser shows another folder).
 class file_dialog_answer : public wxExpectModalBase<wxFileDialog, file_dialog_answer> {
  public:
   file_dialog_answer(const wxString& path, file_dialog_seen& seen, int id = wxID_OK)
@@ -34,7 +36,7 @@ class file_dialog_answer : public wxExpectModalBase<wxFileDialog, file_dialog_an
     seen_->file = dialog->GetFilename();
     seen_->wildcard = dialog->GetWildcard();
     seen_->style = dialog->GetWindowStyle();
-    if (id_ == wxID_OK) dialog->SetPath(path_);
+    if (id_ == wxID_OK) gui::type_into_chooser(dialog, path_);
     return id_;
   }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
@@ -8,6 +9,7 @@
 #include "engine/particle.h"
 #include "render/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
+#include "tests/render/flat_square.h"
 #include "tests/images/test_images.h"
 
 namespace {
@@ -26,16 +28,34 @@ class SaveScreenshot : public testing::Test {
     return image;
   }
 
+  // Steps go on between paints: a still particle at (1, 1) that stays blue
+  // all its life, drawn by a few paints.
+  void paint_a_still_blue_square() {
+    standard_emitter& emitter = *canvas->emitter;
+    emitter.emit_rate = 0;
+    emitter.g = 0;
+    emitter.color_fun = color_map({{0.0f, {0, 0, 255, 255}}, {1.0f, {0, 0, 255, 255}}});
+    emitter.particles = {square_at(1, 1, {0, 0, 255, 255})};
+    int paints = 0;
+    canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+      ++paints;
+      event.Skip();
+    });
+    ASSERT_TRUE(gui::pump_until([&] { return paints >= 3; }));
+  }
+
+  static void expect_the_blue_square(const std::string& file) {
+    const pixel_image saved = imagemagick::decode(file, 3);
+    // (1, 1) in the "8x6" view.
+    const std::uint8_t* blue = saved.pixel(saved.width * 5 / 8, saved.height * 4 / 6);
+    EXPECT_EQ(blue[0], 0);
+    EXPECT_EQ(blue[1], 0);
+    EXPECT_EQ(blue[2], 255);
+  }
+
   TestGLCanvas* canvas = nullptr;
   scratch_folder folder;
 };
-
-// A flat square of texture 0 (no image), so its colour is exact.
-particle square_at(float x, float y, packed_color color) {
-  particle p(vector3{x, y, 0}, vector3{}, color, sprite(0.3f, 0.3f, 0, 0));
-  p.age = 1;
-  return p;
-}
 
 }  // namespace
 
@@ -83,26 +103,31 @@ TEST_F(SaveScreenshot, TheFilesTopRowIsTheTopOfTheView) {
   EXPECT_EQ(bottom, std::string("\x00\xff\x00", 3));
 }
 
-// The capture draws nothing: it saves the frame the last paint left.
+// The capture shows the emitter as it stands: here, as the last paint drew it.
 TEST_F(SaveScreenshot, SavesTheFrameTheLastPaintDrew) {
-  // Steps go on between paints: a still particle that stays blue all its life.
-  standard_emitter& emitter = *canvas->emitter;
-  emitter.emit_rate = 0;
-  emitter.g = 0;
-  emitter.color_fun = color_map({{0.0f, {0, 0, 255, 255}}, {1.0f, {0, 0, 255, 255}}});
-  emitter.particles = {square_at(1, 1, {0, 0, 255, 255})};
-  int paints = 0;
-  canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-    ++paints;
-    event.Skip();
-  });
-  ASSERT_TRUE(gui::pump_until([&] { return paints >= 3; }));
+  paint_a_still_blue_square();
   const std::string file = folder.file("painted.png");
   canvas->SaveScreenshot(file);
+  expect_the_blue_square(file);
+}
+
+// After a swap the back buffer's content is undefined wherever the driver flips
+// pages; Mesa under Xvfb happens to keep it. Spoiling it after the last swap
+// shows a capture that relies on it.
+TEST_F(SaveScreenshot, TheCaptureDrawsItsFrameRatherThanTrustTheBufferAfterASwap) {
+  paint_a_still_blue_square();
+  ASSERT_TRUE(canvas->MakeContextCurrent());
+  GLfloat clear[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+  glClearColor(1, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glClearColor(clear[0], clear[1], clear[2], clear[3]);
+
+  const std::string file = folder.file("after_swap.png");
+  canvas->SaveScreenshot(file);
+  expect_the_blue_square(file);
   const pixel_image saved = imagemagick::decode(file, 3);
-  // (1, 1) in the "8x6" view.
-  const std::uint8_t* blue = saved.pixel(saved.width * 5 / 8, saved.height * 4 / 6);
-  EXPECT_EQ(blue[0], 0);
-  EXPECT_EQ(blue[1], 0);
-  EXPECT_EQ(blue[2], 255);
+  const std::uint8_t* corner = saved.pixel(0, 0);
+  EXPECT_EQ(corner[0], 0);
+  EXPECT_EQ(corner[2], 0);
 }

@@ -187,19 +187,34 @@ TEST_F(EmitterReaderTest, TextureThatFailsToLoadLeavesTheRestAndAWorkingTexture)
   EXPECT_EQ(failed, std::vector<std::string>{"particle_images\\gone.rgb"});
 }
 
-TEST_F(EmitterReaderTest, MissingDefaultTextureFallsBackToUntexturedAndIsReported) {
+// Only textures the text names are reported: the default one failing is no
+// fault of the text.
+TEST_F(EmitterReaderTest, MissingDefaultTextureFallsBackToUntexturedAndIsReportedOnlyWhenNamed) {
   textures.loader.missing = {default_texture_file, ""};
-  // Named twice (default and file) but reported once; the quoteless key names "".
+  // Tried for the default and named by the text, reported once.
   standard_emitter emitter = parse(block("g: 0.2 texture_file: \"particle_images\\particle8.rgb\""));
   EXPECT_EQ(emitter.texture_id, 0u);
   EXPECT_FLOAT_EQ(emitter.g, 0.2f);
   EXPECT_EQ(failed, std::vector<std::string>{default_texture_file});
 
+  // The quoteless key names "".
   failed.clear();
   emitter = parse(block("texture_file: none"));
   EXPECT_EQ(emitter.texture_file, "");
   EXPECT_EQ(emitter.texture_id, 0u);
-  EXPECT_EQ(failed, (std::vector<std::string>{default_texture_file, ""}));
+  EXPECT_EQ(failed, std::vector<std::string>{""});
+
+  failed.clear();
+  emitter = parse(block("g: 0.3"));
+  EXPECT_EQ(emitter.texture_file, default_texture_file);
+  EXPECT_EQ(emitter.texture_id, 0u);
+  EXPECT_TRUE(failed.empty());
+
+  // The text's own texture loads and is all that counts.
+  failed.clear();
+  emitter = parse(block("texture_file: \"particle_images\\ring.rgb\""));
+  EXPECT_NE(emitter.texture_id, 0u);
+  EXPECT_TRUE(failed.empty());
 }
 
 TEST_F(EmitterReaderTest, OnlyTheLastTextureNamedIsLoaded) {
@@ -222,6 +237,38 @@ TEST_F(EmitterReaderTest, UnreadableFileIsAnErrorNamingIt) {
   }
   // A folder opens on this platform but cannot be read.
   EXPECT_THROW(read_standard_emitter(::testing::TempDir()), std::runtime_error);
+}
+
+// Without the opening tag a file holds no emitter; defaults made of it would
+// replace the caller's emitter unasked.
+TEST_F(EmitterReaderTest, AFileWithoutTheBlockIsAnErrorNamingIt) {
+  struct foreign_case {
+    const char* name;
+    std::string text;
+  };
+  const foreign_case cases[] = {
+      {"empty", ""},
+      {"keys without the tag", "dir: 1\ng: 2\n"},
+      {"random bytes", random_bytes(3, 2048)},
+      {"closing tag only", "<\\standard_emitter>\n"},
+  };
+  const std::string path = ::testing::TempDir() + "emitter_reader_foreign.spe";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(path, std::ios::binary) << c.text;
+    try {
+      read_standard_emitter(path, &failed);
+      ADD_FAILURE() << "no error for a file without an emitter";
+    } catch (const std::runtime_error& error) {
+      const std::string what = error.what();
+      EXPECT_NE(what.find(path), std::string::npos) << what;
+      EXPECT_NE(what.find("holds no emitter"), std::string::npos) << what;
+    }
+  }
+  // A block at the very start is one.
+  std::ofstream(path, std::ios::binary) << block("g: 0.5");
+  EXPECT_FLOAT_EQ(read_standard_emitter(path, &failed).g, 0.5f);
+  std::remove(path.c_str());
 }
 
 TEST_F(EmitterReaderTest, FileIsReadWholeWithFullStopsUnderACommaLocale) {
