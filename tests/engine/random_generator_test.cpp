@@ -33,3 +33,11 @@ TEST(RandomGenerator, ACopyPredictsTheSharedSequence) {
 }
 
 }  // namespace
+
+TEST(RandomGenerator, RestartGivesTheDrawsOfAFreshRunAgain) {
+  random_generator fresh;
+  random_generator used;
+  for (int i = 0; i < 12345; ++i) used.draw();
+  used.restart();
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(used.draw(), fresh.draw()) << "draw " << i;
+}
