@@ -32,8 +32,6 @@ TEST(RandomGenerator, ACopyPredictsTheSharedSequence) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(copy.draw(), random_generator::shared().draw());
 }
 
-}  // namespace
-
 TEST(RandomGenerator, RestartGivesTheDrawsOfAFreshRunAgain) {
   random_generator fresh;
   random_generator used;
@@ -41,3 +39,5 @@ TEST(RandomGenerator, RestartGivesTheDrawsOfAFreshRunAgain) {
   used.restart();
   for (int i = 0; i < 100; ++i) ASSERT_EQ(used.draw(), fresh.draw()) << "draw " << i;
 }
+
+}  // namespace
