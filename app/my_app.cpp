@@ -42,9 +42,10 @@ wxMenu* make_tweak_menu() {
 wxMenu* make_playback_menu() {
   auto* menu = new wxMenu;
   menu->Append(id_pause_resume, "&Pause\tSpace", "Stops or continues the effect");
-  wxMenuItem* step = menu->Append(id_step_frame, "&Step One Frame\tRight",
-                                  "Pauses and advances the effect by one step");
-  step->AddExtraAccel(wxAcceleratorEntry(wxACCEL_NORMAL, '.', id_step_frame));
+  // GTK refuses an unmodified arrow key as a menu shortcut, so the label
+  // names it; both keys work (see playback_keys.h).
+  menu->Append(id_step_frame, "&Step One Frame (Right Arrow)\t.",
+               "Pauses and advances the effect by one step");
   menu->Append(id_restart, "&Restart\tCtrl+R",
                "Drops every particle and replays the effect from its start");
   menu->AppendSeparator();

@@ -10,6 +10,7 @@
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 
+#include "app/playback_keys.h"
 #include "app/playback_status.h"
 #include "dialogs/color_map_dialog.h"
 #include "dialogs/persp_matrix_dialog.h"
@@ -60,6 +61,7 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_status_bar, MyFrame::OnStatusBar)
   EVT_MENU(id_background_colour, MyFrame::OnBackgroundColour)
   EVT_TIMER(wxID_ANY, MyFrame::OnStatusTimer)
+  EVT_CHAR_HOOK(MyFrame::OnCharHook)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -285,3 +287,14 @@ void MyFrame::OnBackgroundColour(wxCommandEvent&) {
 }
 
 void MyFrame::OnStatusTimer(wxTimerEvent&) { UpdateStatusBar(); }
+
+void MyFrame::OnCharHook(wxKeyEvent& event) {
+  const int command = playback_command_for_key(event.GetKeyCode(), event.GetModifiers());
+  if (command == 0) {
+    event.Skip();
+    return;
+  }
+  wxCommandEvent menu_event(wxEVT_MENU, command);
+  menu_event.SetEventObject(this);
+  ProcessWindowEvent(menu_event);
+}

@@ -97,6 +97,7 @@ class MyFrame : public wxFrame {
   void OnStatusBar(wxCommandEvent& event);
   void OnBackgroundColour(wxCommandEvent& event);
   void OnStatusTimer(wxTimerEvent& event);
+  void OnCharHook(wxKeyEvent& event);
 
   // Runs the emitter at playback_speeds[index] and checks its menu item.
   void ChooseSpeed(std::size_t index);

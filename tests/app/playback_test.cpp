@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
+#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 #include <wx/colordlg.h>
 #include <wx/menu.h>
@@ -26,7 +28,8 @@ std::size_t lit_samples(const gui::rgb_frame& frame) {
                                    [](std::uint8_t sample) { return sample != 0; }));
 }
 
-// Answers the toolkit's colour dialog with `colour` without showing it.
+// Answers the toolkit's colour dialog with `colour` through GTK's own colour
+// selection widget, as a user's pick would, without running it modally.
 class colour_dialog_answer : public wxExpectModalBase<wxColourDialog, colour_dialog_answer> {
  public:
   colour_dialog_answer(const wxColour& colour, wxColour& offered)
@@ -34,8 +37,17 @@ class colour_dialog_answer : public wxExpectModalBase<wxColourDialog, colour_dia
 
  protected:
   int OnInvoked(wxColourDialog* dialog) const override {
-    *offered_ = dialog->GetColourData().GetColour();
-    dialog->GetColourData().SetColour(colour_);
+    // The toolkit builds its colour dialog on GTK's older colour selection.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    GtkColorSelection* selection = GTK_COLOR_SELECTION(gtk_color_selection_dialog_get_color_selection(
+        GTK_COLOR_SELECTION_DIALOG(dialog->GetHandle())));
+    GdkRGBA shown;
+    gtk_color_selection_get_current_rgba(selection, &shown);
+    const GdkRGBA picked{colour_.Red() / 255.0, colour_.Green() / 255.0, colour_.Blue() / 255.0, 1};
+    gtk_color_selection_set_current_rgba(selection, &picked);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    offered_->Set(std::lround(shown.red * 255), std::lround(shown.green * 255),
+                  std::lround(shown.blue * 255));
     return wxID_OK;
   }
 
@@ -78,11 +90,13 @@ class Playback : public testing::Test {
 
 TEST_F(Playback, MenuFollowsTweakWithItsCommandsAndShortcuts) {
   wxMenuBar* bar = frame->GetMenuBar();
-  ASSERT_GE(bar->GetMenuCount(), 4u);
-  EXPECT_EQ(bar->GetMenuLabel(2), "&Playback");
-  EXPECT_EQ(bar->GetMenuLabel(3), "&View");
+  const int tweak = bar->FindMenu("&Tweak");
+  ASSERT_NE(tweak, wxNOT_FOUND);
+  ASSERT_GE(bar->GetMenuCount(), std::size_t(tweak) + 3);
+  EXPECT_EQ(bar->GetMenuLabel(tweak + 1), "&Playback");
+  EXPECT_EQ(bar->GetMenuLabel(tweak + 2), "&View");
   EXPECT_EQ(menu_label(id_pause_resume), "&Pause\tSpace");
-  EXPECT_EQ(menu_label(id_step_frame), "&Step One Frame\tRight");
+  EXPECT_EQ(menu_label(id_step_frame), "&Step One Frame (Right Arrow)\t.");
   EXPECT_EQ(menu_label(id_restart), "&Restart\tCtrl+R");
   for (std::size_t i = 0; i < playback_speeds.size(); ++i) {
     wxMenuItem* item = bar->FindItem(id_first_speed + int(i));
@@ -119,8 +133,9 @@ TEST_F(Playback, PausedTheViewIsNotRedrawnWithoutCause) {
   EXPECT_LE(paints, 2);
   EXPECT_LE(idles, 10);
   // A command that changes the picture still shows at once.
+  const int before = paints;
   gui::send_menu(frame, id_restart);
-  EXPECT_TRUE(gui::pump_until([&] { return paints > 2; }, gui::milliseconds(2000)));
+  EXPECT_TRUE(gui::pump_until([&] { return paints > before; }, gui::milliseconds(2000)));
 }
 
 TEST_F(Playback, RightArrowAndFullStopStepAPausedFrameOnce) {
