@@ -9,7 +9,7 @@
 #include "app/playback_status.h"
 #include "render/test_gl_canvas.h"
 #include "settings/app_config.h"
-#include "settings/editor_settings.h"
+#include "settings/kept_settings.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ wxMenu* make_view_menu() {
 }
 
 // The kept placement when it still lands on a display; a first run's otherwise.
-wxRect initial_placement(const editor_settings& settings) {
+wxRect initial_placement(const kept_settings& settings) {
   const wxRect first_run(50, 50, 640, 480);
   if (!settings.window) return first_run;
   const window_placement& kept = *settings.window;
@@ -85,7 +85,7 @@ wxRect initial_placement(const editor_settings& settings) {
 bool MyApp::OnInit() {
   // First, so that everything after it keeps its settings in the user's file.
   install_app_config(user_settings_file());
-  const editor_settings settings = read_editor_settings(*wxConfigBase::Get());
+  const kept_settings settings = read_kept_settings(*wxConfigBase::Get());
   const wxRect placement = initial_placement(settings);
   auto* frame = new MyFrame(nullptr, "Brismere", placement.GetPosition(), placement.GetSize());
 

@@ -82,7 +82,7 @@ MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, co
 MyFrame::~MyFrame() {
   // The canvas, a child window, still exists here.
   if (wxConfigBase* config = wxConfigBase::Get(false); config && canvas) {
-    write_editor_settings(*config, CurrentSettings());
+    write_kept_settings(*config, CurrentSettings());
   }
   edit_state_followed_.cancel();
   // The open editors hold the session and the emitter: they go first, while
@@ -191,7 +191,7 @@ void MyFrame::OnChangeBitmap(wxCommandEvent&) {
 
 void MyFrame::OnPrintScreen(wxCommandEvent&) { run_print_screen_command(this, canvas); }
 
-void MyFrame::ApplySettings(const editor_settings& settings) {
+void MyFrame::ApplySettings(const kept_settings& settings) {
   const auto speed = std::find(playback_speeds.begin(), playback_speeds.end(), settings.speed);
   ChooseSpeed(speed == playback_speeds.end() ? 2 : std::size_t(speed - playback_speeds.begin()));
   canvas->SetBackground(settings.background);
@@ -200,8 +200,8 @@ void MyFrame::ApplySettings(const editor_settings& settings) {
   status_timer.Start(status_update_ms);
 }
 
-editor_settings MyFrame::CurrentSettings() const {
-  editor_settings settings;
+kept_settings MyFrame::CurrentSettings() const {
+  kept_settings settings;
   settings.speed = canvas->player.speed();
   settings.background = canvas->Background();
   settings.status_bar_shown = GetStatusBar() && GetStatusBar()->IsShown();
@@ -210,7 +210,7 @@ editor_settings MyFrame::CurrentSettings() const {
     const wxRect rect = GetRect();
     settings.window = window_placement{rect.x, rect.y, rect.width, rect.height};
   } else if (const wxConfigBase* config = wxConfigBase::Get(false)) {
-    settings.window = read_editor_settings(*config).window;
+    settings.window = read_kept_settings(*config).window;
   }
   return settings;
 }

@@ -6,7 +6,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
-#include "settings/editor_settings.h"
+#include "settings/kept_settings.h"
 
 #include "engine/change_signal.h"
 
@@ -58,8 +58,8 @@ class MyFrame : public wxFrame {
 
   // Gives the canvas, the menus and the status bar what the user kept from
   // the last run. Needs the menus, the status bar and a started canvas.
-  void ApplySettings(const editor_settings& settings);
-  editor_settings CurrentSettings() const;
+  void ApplySettings(const kept_settings& settings);
+  kept_settings CurrentSettings() const;
 
   // Shows the live figures now; a timer does it about twice a second.
   void UpdateStatusBar();

@@ -10,7 +10,7 @@
 #include <wx/config.h>
 
 #include "settings/dialog_folders.h"
-#include "settings/editor_settings.h"
+#include "settings/kept_settings.h"
 #include "tests/images/test_images.h"
 
 namespace {
@@ -23,9 +23,9 @@ class AppConfig : public testing::Test {
     std::ofstream(file, std::ios::binary) << bytes;
   }
 
-  editor_settings installed_settings() {
+  kept_settings installed_settings() {
     install_app_config(file);
-    return read_editor_settings(*wxConfigBase::Get(false));
+    return read_kept_settings(*wxConfigBase::Get(false));
   }
 
   scratch_folder folder;
@@ -34,17 +34,17 @@ class AppConfig : public testing::Test {
 };
 
 TEST_F(AppConfig, SettingsWrittenInOneRunAreThereInTheNext) {
-  editor_settings kept;
+  kept_settings kept;
   kept.speed = 120;
   kept.background = {255, 0, 0, 255};
   kept.window = window_placement{5, 6, 700, 500};
   install_app_config(file);
-  write_editor_settings(*wxConfigBase::Get(false), kept);
+  write_kept_settings(*wxConfigBase::Get(false), kept);
   close_app_config();
   EXPECT_EQ(wxConfigBase::Get(false), nullptr);
   ASSERT_TRUE(std::filesystem::exists(file));
 
-  const editor_settings read = installed_settings();
+  const kept_settings read = installed_settings();
   EXPECT_EQ(read.speed, 120);
   EXPECT_EQ(read.background.r, 255);
   EXPECT_EQ(read.window, kept.window);
@@ -70,12 +70,12 @@ TEST_F(AppConfig, ADamagedOrUnreadableFileGivesTheDefaults) {
     std::filesystem::remove_all(std::filesystem::path(file).parent_path());
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     c.damage(file);
-    const editor_settings read = installed_settings();
+    const kept_settings read = installed_settings();
     EXPECT_EQ(read.speed, 60);
     EXPECT_TRUE(read.status_bar_shown);
     EXPECT_FALSE(read.window);
     // Keeping settings goes on working; closing must not fail either.
-    write_editor_settings(*wxConfigBase::Get(false), editor_settings{});
+    write_kept_settings(*wxConfigBase::Get(false), kept_settings{});
     close_app_config();
   }
 }

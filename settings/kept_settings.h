@@ -20,7 +20,7 @@ struct window_placement {
 };
 
 // What the editor keeps between runs, with the defaults of a first run.
-struct editor_settings {
+struct kept_settings {
   // Steps per second, one of playback_speeds.
   int speed = simulation_clock::normal_steps_per_second;
   packed_color background{0, 0, 0, 255};
@@ -31,5 +31,5 @@ struct editor_settings {
 
 // Each value that is missing, unreadable or out of range takes its default
 // on its own; the others are kept.
-editor_settings read_editor_settings(const wxConfigBase& config);
-void write_editor_settings(wxConfigBase& config, const editor_settings& settings);
+kept_settings read_kept_settings(const wxConfigBase& config);
+void write_kept_settings(wxConfigBase& config, const kept_settings& settings);

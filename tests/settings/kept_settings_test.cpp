@@ -1,4 +1,4 @@
-#include "settings/editor_settings.h"
+#include "settings/kept_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ wxFileConfig config_from(const std::string& text) {
   return wxFileConfig(stream);
 }
 
-void expect_same(const editor_settings& actual, const editor_settings& expected) {
+void expect_same(const kept_settings& actual, const kept_settings& expected) {
   EXPECT_EQ(actual.speed, expected.speed);
   EXPECT_EQ(actual.background.r, expected.background.r);
   EXPECT_EQ(actual.background.g, expected.background.g);
@@ -24,55 +24,55 @@ void expect_same(const editor_settings& actual, const editor_settings& expected)
   EXPECT_EQ(actual.window, expected.window);
 }
 
-TEST(EditorSettings, AnEmptyConfigurationGivesTheFirstRunsDefaults) {
+TEST(KeptSettings, AnEmptyConfigurationGivesTheFirstRunsDefaults) {
   wxFileConfig empty = config_from("");
-  const editor_settings read = read_editor_settings(empty);
-  expect_same(read, editor_settings{});
+  const kept_settings read = read_kept_settings(empty);
+  expect_same(read, kept_settings{});
   EXPECT_EQ(read.speed, 60);
   EXPECT_EQ(read.background.r + read.background.g + read.background.b, 0);
   EXPECT_TRUE(read.status_bar_shown);
   EXPECT_FALSE(read.window);
 }
 
-TEST(EditorSettings, WhatIsWrittenIsReadBack) {
-  editor_settings kept;
+TEST(KeptSettings, WhatIsWrittenIsReadBack) {
+  kept_settings kept;
   kept.speed = 15;
   kept.background = {12, 200, 255, 255};
   kept.status_bar_shown = false;
   kept.window = window_placement{-20, 300, 800, 650};
   wxFileConfig config = config_from("");
-  write_editor_settings(config, kept);
-  expect_same(read_editor_settings(config), kept);
+  write_kept_settings(config, kept);
+  expect_same(read_kept_settings(config), kept);
 }
 
 // Each damaged value takes its default alone; the good ones are kept.
-TEST(EditorSettings, EachDamagedValueFallsBackOnItsOwn) {
+TEST(KeptSettings, EachDamagedValueFallsBackOnItsOwn) {
   const std::string good =
       "[Playback]\nSpeed=240\n[View]\nBackground=#102030\nStatusBar=0\n"
       "[Window]\nX=10\nY=20\nWidth=700\nHeight=500\n";
   struct damage_case {
     std::string name;
     std::string from, to;
-    void (*expect)(editor_settings&);
+    void (*expect)(kept_settings&);
   };
   const damage_case cases[] = {
-      {"speed not offered", "Speed=240", "Speed=100", [](editor_settings& s) { s.speed = 60; }},
-      {"speed not a number", "Speed=240", "Speed=fast", [](editor_settings& s) { s.speed = 60; }},
-      {"speed as a decimal", "Speed=240", "Speed=240.0", [](editor_settings& s) { s.speed = 60; }},
+      {"speed not offered", "Speed=240", "Speed=100", [](kept_settings& s) { s.speed = 60; }},
+      {"speed not a number", "Speed=240", "Speed=fast", [](kept_settings& s) { s.speed = 60; }},
+      {"speed as a decimal", "Speed=240", "Speed=240.0", [](kept_settings& s) { s.speed = 60; }},
       {"colour by name", "Background=#102030", "Background=red",
-       [](editor_settings& s) { s.background = {0, 0, 0, 255}; }},
+       [](kept_settings& s) { s.background = {0, 0, 0, 255}; }},
       {"status bar neither 0 nor 1", "StatusBar=0", "StatusBar=2",
-       [](editor_settings& s) { s.status_bar_shown = true; }},
+       [](kept_settings& s) { s.status_bar_shown = true; }},
       {"status bar as a word", "StatusBar=0", "StatusBar=no",
-       [](editor_settings& s) { s.status_bar_shown = true; }},
-      {"window too narrow", "Width=700", "Width=3", [](editor_settings& s) { s.window.reset(); }},
-      {"window far off", "X=10", "X=-99999999", [](editor_settings& s) { s.window.reset(); }},
-      {"window height missing", "Height=500", "", [](editor_settings& s) { s.window.reset(); }},
+       [](kept_settings& s) { s.status_bar_shown = true; }},
+      {"window too narrow", "Width=700", "Width=3", [](kept_settings& s) { s.window.reset(); }},
+      {"window far off", "X=10", "X=-99999999", [](kept_settings& s) { s.window.reset(); }},
+      {"window height missing", "Height=500", "", [](kept_settings& s) { s.window.reset(); }},
       {"window size overflowing", "Height=500", "Height=4294967396",
-       [](editor_settings& s) { s.window.reset(); }},
+       [](kept_settings& s) { s.window.reset(); }},
   };
   wxFileConfig intact = config_from(good);
-  const editor_settings all_good = read_editor_settings(intact);
+  const kept_settings all_good = read_kept_settings(intact);
   EXPECT_EQ(all_good.speed, 240);
   EXPECT_EQ(all_good.background.g, 0x20);
   EXPECT_FALSE(all_good.status_bar_shown);
@@ -82,9 +82,9 @@ TEST(EditorSettings, EachDamagedValueFallsBackOnItsOwn) {
     std::string text = good;
     text.replace(text.find(c.from), c.from.size(), c.to);
     wxFileConfig damaged = config_from(text);
-    editor_settings expected = all_good;
+    kept_settings expected = all_good;
     c.expect(expected);
-    expect_same(read_editor_settings(damaged), expected);
+    expect_same(read_kept_settings(damaged), expected);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "settings/editor_settings.h"
+#include "settings/kept_settings.h"
 
 #include <algorithm>
 #include <string>
@@ -40,8 +40,8 @@ std::optional<window_placement> read_placement(const wxConfigBase& config) {
 
 }  // namespace
 
-editor_settings read_editor_settings(const wxConfigBase& config) {
-  editor_settings settings;
+kept_settings read_kept_settings(const wxConfigBase& config) {
+  kept_settings settings;
   if (const auto speed = read_number(config, "/Playback/Speed", 1, 1000);
       speed && std::find(playback_speeds.begin(), playback_speeds.end(), *speed) !=
                    playback_speeds.end()) {
@@ -57,7 +57,7 @@ editor_settings read_editor_settings(const wxConfigBase& config) {
   return settings;
 }
 
-void write_editor_settings(wxConfigBase& config, const editor_settings& settings) {
+void write_kept_settings(wxConfigBase& config, const kept_settings& settings) {
   config.Write("/Playback/Speed", long(settings.speed));
   config.Write("/View/Background", wxString(rgb_colour_text(settings.background)));
   config.Write("/View/StatusBar", long(settings.status_bar_shown ? 1 : 0));
