@@ -1,9 +1,15 @@
 #include "app/my_app.h"
 
+#include <wx/config.h>
+#include <wx/display.h>
 #include <wx/menu.h>
+#include <wx/statusbr.h>
 
 #include "app/my_frame.h"
+#include "app/playback_status.h"
 #include "render/test_gl_canvas.h"
+#include "settings/app_config.h"
+#include "settings/kept_settings.h"
 
 namespace {
 
@@ -34,21 +40,78 @@ wxMenu* make_tweak_menu() {
   return menu;
 }
 
+wxMenu* make_playback_menu() {
+  auto* menu = new wxMenu;
+  menu->Append(id_pause_resume, "&Pause\tSpace", "Stops or continues the effect");
+  // GTK refuses an unmodified arrow key as a menu shortcut, so the label
+  // names it; both keys work (see playback_keys.h).
+  menu->Append(id_step_frame, "&Step One Frame (Right Arrow)\t.",
+               "Pauses and advances the effect by one step");
+  menu->Append(id_restart, "&Restart\tCtrl+R",
+               "Drops every particle and replays the effect from its start");
+  menu->AppendSeparator();
+  menu->Append(id_slower, "Sl&ower\t[", "Halves the speed");
+  menu->Append(id_faster, "&Faster\t]", "Doubles the speed");
+  for (std::size_t i = 0; i < playback_speeds.size(); ++i) {
+    menu->AppendRadioItem(id_first_speed + int(i),
+                          wxString::FromUTF8(speed_label(playback_speeds[i]) + " Speed"),
+                          wxString::Format("%d steps per second", playback_speeds[i]));
+  }
+  return menu;
+}
+
+wxMenu* make_view_menu() {
+  auto* menu = new wxMenu;
+  menu->AppendCheckItem(id_status_bar, "&Status Bar", "Shows or hides the live figures");
+  menu->Append(id_background_colour, "&Background Colour...", "Chooses the colour behind the particles");
+  return menu;
+}
+
+// The kept placement when it still lands on a display; a first run's otherwise.
+wxRect initial_placement(const kept_settings& settings) {
+  const wxRect first_run(50, 50, 640, 480);
+  if (!settings.window) return first_run;
+  const window_placement& kept = *settings.window;
+  const wxRect rect(kept.x, kept.y, kept.width, kept.height);
+  // A display that was unplugged must not leave the window out of reach.
+  if (wxDisplay::GetFromPoint(rect.GetTopLeft() + wxSize(std::min(rect.width, 100) / 2, 10)) ==
+      wxNOT_FOUND) {
+    return first_run;
+  }
+  return rect;
+}
+
 }  // namespace
 
 bool MyApp::OnInit() {
-  auto* frame = new MyFrame(nullptr, "Brismere", wxPoint(50, 50), wxSize(640, 480));
+  // First, so that everything after it keeps its settings in the user's file.
+  install_app_config(user_settings_file());
+  const kept_settings settings = read_kept_settings(*wxConfigBase::Get());
+  const wxRect placement = initial_placement(settings);
+  auto* frame = new MyFrame(nullptr, "Brismere", placement.GetPosition(), placement.GetSize());
 
   auto* menu_bar = new wxMenuBar;
   menu_bar->Append(make_file_menu(), "&File");
   menu_bar->Append(make_edit_menu(), "&Edit");
   menu_bar->Append(make_tweak_menu(), "&Tweak");
+  menu_bar->Append(make_playback_menu(), "&Playback");
+  menu_bar->Append(make_view_menu(), "&View");
   frame->SetMenuBar(menu_bar);
+  frame->CreateStatusBar(playback_status_field_count);
+  // The particle count and the state carry the most text.
+  const int widths[playback_status_field_count] = {-3, -2, -2, -2, -2};
+  frame->SetStatusWidths(playback_status_field_count, widths);
 
   frame->canvas = new TestGLCanvas(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
                                    "TestGLCanvas");
   frame->Show(true);
   frame->canvas->StartEmitter();
   frame->StartEditing();
+  frame->ApplySettings(settings);
   return true;
+}
+
+int MyApp::OnExit() {
+  close_app_config();
+  return wxApp::OnExit();
 }

@@ -1,10 +1,17 @@
 #include "app/my_frame.h"
 
+#include <algorithm>
+
 #include <wx/accel.h>
+#include <wx/colordlg.h>
+#include <wx/config.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/statusbr.h>
 
+#include "app/playback_keys.h"
+#include "app/playback_status.h"
 #include "dialogs/color_map_dialog.h"
 #include "dialogs/export_frames_command.h"
 #include "dialogs/persp_matrix_dialog.h"
@@ -47,7 +54,24 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_change_bitmap, MyFrame::OnChangeBitmap)
   EVT_MENU(id_print_screen, MyFrame::OnPrintScreen)
   EVT_MENU(id_export_frames, MyFrame::OnExportFrames)
+  EVT_MENU(id_pause_resume, MyFrame::OnPauseResume)
+  EVT_MENU(id_step_frame, MyFrame::OnStepFrame)
+  EVT_MENU(id_restart, MyFrame::OnRestart)
+  EVT_MENU(id_slower, MyFrame::OnSlower)
+  EVT_MENU(id_faster, MyFrame::OnFaster)
+  EVT_MENU_RANGE(id_first_speed, id_first_speed + int(playback_speeds.size()) - 1, MyFrame::OnSpeed)
+  EVT_MENU(id_status_bar, MyFrame::OnStatusBar)
+  EVT_MENU(id_background_colour, MyFrame::OnBackgroundColour)
+  EVT_TIMER(wxID_ANY, MyFrame::OnStatusTimer)
+  EVT_CHAR_HOOK(MyFrame::OnCharHook)
 wxEND_EVENT_TABLE()
+
+namespace {
+
+// About twice a second: often enough to follow, rarely enough to cost nothing.
+constexpr int status_update_ms = 500;
+
+}  // namespace
 
 MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size,
                  long style)
@@ -58,6 +82,10 @@ MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, co
 }
 
 MyFrame::~MyFrame() {
+  // The canvas, a child window, still exists here.
+  if (wxConfigBase* config = wxConfigBase::Get(false); config && canvas) {
+    write_kept_settings(*config, CurrentSettings());
+  }
   edit_state_followed_.cancel();
   // The open editors hold the session and the emitter: they go first, while
   // both still exist.
@@ -93,6 +121,8 @@ bool MyFrame::ImportEmitterFile(const std::string& path) {
   session->edit("Import Particle Info",
                 [&read](standard_emitter& live) { live = std::move(*read); });
   session->mark_saved(path);
+  // An import drops the live particles; a paused view must show that.
+  canvas->Refresh(false);
   return true;
 }
 
@@ -166,3 +196,111 @@ void MyFrame::OnPrintScreen(wxCommandEvent&) {
 }
 
 void MyFrame::OnExportFrames(wxCommandEvent&) { run_export_frames_command(this, canvas); }
+
+void MyFrame::ApplySettings(const kept_settings& settings) {
+  const auto speed = std::find(playback_speeds.begin(), playback_speeds.end(), settings.speed);
+  ChooseSpeed(speed == playback_speeds.end() ? 2 : std::size_t(speed - playback_speeds.begin()));
+  canvas->SetBackground(settings.background);
+  ShowStatusBar(settings.status_bar_shown);
+  ShowPlaybackState();
+  status_timer.Start(status_update_ms);
+}
+
+kept_settings MyFrame::CurrentSettings() const {
+  kept_settings settings;
+  settings.speed = canvas->player.speed();
+  settings.background = canvas->Background();
+  settings.status_bar_shown = GetStatusBar() && GetStatusBar()->IsShown();
+  // A minimised or maximised window's rectangle is not the one to reopen.
+  if (!IsIconized() && !IsMaximized()) {
+    const wxRect rect = GetRect();
+    settings.window = window_placement{rect.x, rect.y, rect.width, rect.height};
+  } else if (const wxConfigBase* config = wxConfigBase::Get(false)) {
+    settings.window = read_kept_settings(*config).window;
+  }
+  return settings;
+}
+
+void MyFrame::UpdateStatusBar() {
+  wxStatusBar* bar = GetStatusBar();
+  if (!bar || !bar->IsShown() || !canvas || !canvas->emitter) return;
+  const auto fields =
+      playback_status_fields(canvas->player.take_figures(*canvas->emitter, frame_loop_now()));
+  for (int i = 0; i < playback_status_field_count; ++i) {
+    bar->SetStatusText(wxString::FromUTF8(fields[i]), i);
+  }
+}
+
+void MyFrame::OnPauseResume(wxCommandEvent&) {
+  canvas->TogglePause();
+  ShowPlaybackState();
+}
+
+void MyFrame::OnStepFrame(wxCommandEvent&) {
+  canvas->StepOnce();
+  ShowPlaybackState();
+}
+
+void MyFrame::OnRestart(wxCommandEvent&) { canvas->RestartPlayback(); }
+
+void MyFrame::OnSlower(wxCommandEvent&) {
+  const auto speed = std::find(playback_speeds.begin(), playback_speeds.end(), canvas->player.speed());
+  if (speed != playback_speeds.begin()) ChooseSpeed(std::size_t(speed - playback_speeds.begin()) - 1);
+}
+
+void MyFrame::OnFaster(wxCommandEvent&) {
+  const auto speed = std::find(playback_speeds.begin(), playback_speeds.end(), canvas->player.speed());
+  const std::size_t next = std::size_t(speed - playback_speeds.begin()) + 1;
+  if (next < playback_speeds.size()) ChooseSpeed(next);
+}
+
+void MyFrame::OnSpeed(wxCommandEvent& event) { ChooseSpeed(std::size_t(event.GetId() - id_first_speed)); }
+
+void MyFrame::ChooseSpeed(std::size_t index) {
+  canvas->SetSpeed(playback_speeds[index]);
+  if (wxMenuItem* item = GetMenuBar()->FindItem(id_first_speed + int(index))) item->Check();
+  ShowPlaybackState();
+}
+
+void MyFrame::OnStatusBar(wxCommandEvent& event) { ShowStatusBar(event.IsChecked()); }
+
+void MyFrame::ShowStatusBar(bool shown) {
+  if (wxMenuItem* item = GetMenuBar()->FindItem(id_status_bar)) item->Check(shown);
+  wxStatusBar* bar = GetStatusBar();
+  if (!bar || bar->IsShown() == shown) return;
+  bar->Show(shown);
+  // The canvas takes the space back, or gives it up.
+  SendSizeEvent();
+  UpdateStatusBar();
+}
+
+void MyFrame::ShowPlaybackState() {
+  if (wxMenuItem* item = GetMenuBar()->FindItem(id_pause_resume)) {
+    item->SetItemLabel(canvas->player.paused() ? "&Resume\tSpace" : "&Pause\tSpace");
+  }
+  UpdateStatusBar();
+}
+
+void MyFrame::OnBackgroundColour(wxCommandEvent&) {
+  const packed_color current = canvas->Background();
+  wxColourData data;
+  data.SetColour(wxColour(current.r, current.g, current.b));
+  wxColourDialog dialog(this, &data);
+  dialog.SetTitle("Background Colour");
+  if (dialog.ShowModal() != wxID_OK) return;
+  const wxColour chosen = dialog.GetColourData().GetColour();
+  canvas->SetBackground(packed_color{chosen.Red(), chosen.Green(), chosen.Blue(), 255});
+}
+
+void MyFrame::OnStatusTimer(wxTimerEvent&) { UpdateStatusBar(); }
+
+void MyFrame::OnCharHook(wxKeyEvent& event) {
+  const int command = playback_command_for_key(event.GetKeyCode(), event.GetModifiers());
+  if (command == 0) {
+    event.Skip();
+    return;
+  }
+  wxCommandEvent menu_event(wxEVT_MENU, command);
+  menu_event.SetEventObject(this);
+  ProcessWindowEvent(menu_event);
+}

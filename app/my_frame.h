@@ -4,6 +4,9 @@
 #include <string>
 
 #include <wx/frame.h>
+#include <wx/timer.h>
+
+#include "settings/kept_settings.h"
 
 #include "engine/change_signal.h"
 
@@ -25,6 +28,15 @@ enum menu_id : int {
   id_quit = wxID_EXIT,
   id_undo = wxID_UNDO,
   id_redo = wxID_REDO,
+  id_pause_resume = 280,
+  id_step_frame = 281,
+  id_restart = 282,
+  id_slower = 283,
+  id_faster = 284,
+  // One radio item per entry of playback_speeds, slowest first.
+  id_first_speed = 285,
+  id_status_bar = 290,
+  id_background_colour = 291,
 };
 
 // The main window: routes every menu command to its handler. The canvas is a
@@ -35,6 +47,7 @@ class MyFrame : public wxFrame {
  public:
   MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size,
           long style = wxDEFAULT_FRAME_STYLE);
+  // Keeps the settings of this run in the application-wide configuration.
   ~MyFrame() override;
 
   // Starts taking edits of the canvas's emitter, which must exist: the
@@ -45,6 +58,14 @@ class MyFrame : public wxFrame {
   // undone; the title then names the file. A file that cannot be read
   // changes nothing and the user is told why. Returns whether it was read.
   bool ImportEmitterFile(const std::string& path);
+
+  // Gives the canvas, the menus and the status bar what the user kept from
+  // the last run. Needs the menus, the status bar and a started canvas.
+  void ApplySettings(const kept_settings& settings);
+  kept_settings CurrentSettings() const;
+
+  // Shows the live figures now; a timer does it about twice a second.
+  void UpdateStatusBar();
 
   TestGLCanvas* canvas = nullptr;
   // Null until StartEditing. The open editors hold it.
@@ -73,6 +94,24 @@ class MyFrame : public wxFrame {
   void OnChangeBitmap(wxCommandEvent& event);
   void OnPrintScreen(wxCommandEvent& event);
   void OnExportFrames(wxCommandEvent& event);
+  void OnPauseResume(wxCommandEvent& event);
+  void OnStepFrame(wxCommandEvent& event);
+  void OnRestart(wxCommandEvent& event);
+  void OnSlower(wxCommandEvent& event);
+  void OnFaster(wxCommandEvent& event);
+  void OnSpeed(wxCommandEvent& event);
+  void OnStatusBar(wxCommandEvent& event);
+  void OnBackgroundColour(wxCommandEvent& event);
+  void OnStatusTimer(wxTimerEvent& event);
+  void OnCharHook(wxKeyEvent& event);
+
+  // Runs the emitter at playback_speeds[index] and checks its menu item.
+  void ChooseSpeed(std::size_t index);
+  void ShowStatusBar(bool shown);
+  // The Pause/Resume item and the status bar follow the playback state.
+  void ShowPlaybackState();
+
+  wxTimer status_timer{this};
 
   change_signal::subscription edit_state_followed_;
 

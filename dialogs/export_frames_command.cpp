@@ -28,8 +28,7 @@ frame_export_settings settings_from_view(const TestGLCanvas& canvas) {
   settings.width = std::max(1, size.x);
   settings.height = std::max(1, size.y);
   settings.zoom_choice = canvas.projection_choice();
-  // The view is drawn over black.
-  settings.background = frame_background{};
+  settings.background = canvas.ViewBackground();
   settings.path = (std::filesystem::current_path() / "frames.png").string();
   return settings;
 }

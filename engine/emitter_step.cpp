@@ -33,8 +33,7 @@ void emit(standard_emitter& emitter, random_generator& random) {
   const packed_color color = emitter.color_fun.packed_color_at(0);
   const ::sprite quad(new_sprite_size, new_sprite_size, emitter.texture_id, 0);
   const double scale = step_scale;
-  const std::size_t room = max_live_particles - std::min(emitter.particles.size(), max_live_particles);
-  const std::size_t count = std::min(static_cast<std::size_t>(emitter.emit_rate), room);
+  const std::size_t count = emitter.particles_to_emit();
   for (std::size_t n = 0; n < count; ++n) {
     // The second draw goes to y and the third to x; replays depend on it.
     const double angle = fraction_of_draw(random) * full_turn;
@@ -149,6 +148,16 @@ void advance(const particle* in, particle* out, lanes4 force) {
 }
 
 }  // namespace
+
+std::size_t standard_emitter::particles_to_emit() const {
+  if (emit_rate <= 0) return 0;
+  const std::size_t room = max_live_particles - std::min(particles.size(), max_live_particles);
+  return std::min(static_cast<std::size_t>(emit_rate), room);
+}
+
+bool standard_emitter::emission_held_back() const {
+  return emit_rate > 0 && particles_to_emit() < static_cast<std::size_t>(emit_rate);
+}
 
 void standard_emitter::step() { step(random_generator::shared()); }
 

@@ -12,3 +12,5 @@ int random_generator::draw() {
   state_ = state_ * 1103515245u + 12345u;
   return static_cast<int>((state_ / 65536u) % 32768u);
 }
+
+void random_generator::restart() { state_ = start_state; }

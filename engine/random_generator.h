@@ -14,6 +14,11 @@ class random_generator {
 
   int draw();
 
+  // Back to the state of program start: the draws that follow are those of
+  // a fresh run.
+  void restart();
+
  private:
-  std::uint32_t state_ = 1;
+  static constexpr std::uint32_t start_state = 1;
+  std::uint32_t state_ = start_state;
 };

@@ -52,6 +52,14 @@ struct standard_emitter {
   // beside the live view), brings its own generator.
   void step(random_generator& random);
 
+  // How many particles the next step emits: `emit_rate`, less whatever
+  // would take the live count beyond max_live_particles; 0 when the rate is
+  // 0 or less.
+  std::size_t particles_to_emit() const;
+  // True when the particle limit holds the next step's emission below
+  // `emit_rate`.
+  bool emission_held_back() const;
+
   // Oldest first; new particles are appended.
   std::vector<particle> particles;
   color_map color_fun;

@@ -2,6 +2,7 @@
 
 #include "dialogs/file_choice.h"
 
+
 std::optional<std::string> choose_emitter_file(wxWindow* parent, const wxString& title,
                                                const wxString& default_file, long style,
                                                remembered_folder& folder) {

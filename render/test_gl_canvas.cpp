@@ -7,12 +7,18 @@
 #include <wx/dcclient.h>
 #include <wx/log.h>
 #include <wx/math.h>
+#include <wx/toplevel.h>
 
 #include "engine/default_emitter.h"
 #include "engine/image_open_failed.h"
 #include "engine/texture_cache.h"
 #include "images/image_error.h"
 #include "images/write_image_file.h"
+
+playback::nanoseconds frame_loop_now() {
+  return std::chrono::duration_cast<playback::nanoseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+}
 
 wxBEGIN_EVENT_TABLE(TestGLCanvas, wxGLCanvas)
   EVT_SIZE(TestGLCanvas::OnSize)
@@ -48,7 +54,9 @@ void TestGLCanvas::StartEmitter() {
                "untextured.",
                wxString(file), textures.last_fault().empty() ? wxString("no graphics context")
                                                              : wxString(textures.last_fault()));
-  }
+  }  // A fresh start replays the same frames whenever it happens, even when a
+  // window before this one ran the process-wide random sequence.
+  player.restart(*emitter, frame_loop_now());
 }
 
 bool TestGLCanvas::MakeContextCurrent() {
@@ -70,6 +78,8 @@ wxSize TestGLCanvas::DeviceSize() const {
 void TestGLCanvas::SetProjection(int choice) {
   projection_choice_ = choice;
   load_projection(choice);
+  // A paused view is drawn only when asked; set-up runs inside a paint.
+  if (gl_initialised) Refresh(false);
 }
 
 void TestGLCanvas::InitGL() {
@@ -81,15 +91,18 @@ void TestGLCanvas::InitGL() {
   glEnable(GL_BLEND);
 }
 
-void TestGLCanvas::Render(const frame_background& background) {
-  RenderWith([this](const std::vector<particle>& particles) { batch.draw(particles); },
-             background);
+void TestGLCanvas::Render() {
+  RenderWith([this](const std::vector<particle>& particles) { batch.draw(particles); });
 }
 
-void TestGLCanvas::RenderWith(const particle_drawer& draw_particles,
-                              const frame_background& background) {
+void TestGLCanvas::RenderWith(const particle_drawer& draw_particles) {
   static const std::vector<particle> none;
-  draw_frame(emitter ? emitter->particles : none, projection_choice_, background, draw_particles);
+  draw_frame(emitter ? emitter->particles : none, projection_choice_, ViewBackground(),
+             draw_particles);
+}
+
+frame_background TestGLCanvas::ViewBackground() const {
+  return frame_background{background.r, background.g, background.b, false};
 }
 
 void TestGLCanvas::DrawFrame() {
@@ -133,12 +146,16 @@ void TestGLCanvas::OnPaint(wxPaintEvent&) {
   // The paint DC validates the invalid region, with or without OpenGL.
   wxPaintDC dc(this);
   if (!MakeContextCurrent()) return;
+  const auto started = frame_loop_now();
   DrawFrame();
   SwapBuffers();
+  player.frame_drawn(frame_loop_now() - started);
   // GTK sends no further idle event after a paint unless something else
-  // happens, which would freeze the simulation after a few frames; asking
-  // for exactly one more keeps steps and paints alternating one for one.
-  wxWakeUpIdle();
+  // happens, which would freeze the frame loop after a few frames; asking
+  // for exactly one more keeps idle events and paints alternating one for
+  // one. Paused or minimised, none is asked for: the loop rests until a
+  // command or the window system asks for a frame.
+  if (Running()) wxWakeUpIdle();
 }
 
 void TestGLCanvas::OnEraseBackground(wxEraseEvent&) {
@@ -148,6 +165,46 @@ void TestGLCanvas::OnEraseBackground(wxEraseEvent&) {
 void TestGLCanvas::OnEnterWindow(wxMouseEvent&) { SetFocus(); }
 
 void TestGLCanvas::OnIdle(wxIdleEvent&) {
-  if (emitter) emitter->step();
+  if (!Running()) return;
+  // As many steps as the time since the last frame calls for (none at all
+  // at slow speeds on a fast display), then one frame.
+  if (emitter) player.advance(*emitter, frame_loop_now());
+  Refresh(false);
+}
+
+bool TestGLCanvas::Running() {
+  if (player.paused()) return false;
+  const auto* window = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
+  return !(window && window->IsIconized());
+}
+
+void TestGLCanvas::TogglePause() {
+  if (player.paused()) {
+    player.resume(frame_loop_now());
+  } else {
+    player.pause();
+  }
+  Refresh(false);
+}
+
+void TestGLCanvas::StepOnce() {
+  player.pause();
+  player.step_once();
+  // Paused, the idle handler runs nothing: the step runs here.
+  if (emitter) player.advance(*emitter, frame_loop_now());
+  Refresh(false);
+}
+
+void TestGLCanvas::RestartPlayback() {
+  if (emitter) player.restart(*emitter, frame_loop_now());
+  Refresh(false);
+}
+
+void TestGLCanvas::SetSpeed(int steps_per_second) {
+  player.set_speed(steps_per_second, frame_loop_now());
+}
+
+void TestGLCanvas::SetBackground(packed_color colour) {
+  background = colour;
   Refresh(false);
 }

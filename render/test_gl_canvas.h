@@ -7,14 +7,21 @@
 
 #include <wx/glcanvas.h>
 
+#include "engine/packed_color.h"
+#include "engine/playback.h"
 #include "engine/standard_emitter.h"
 #include "images/gl_texture_loader.h"
 #include "render/frame_drawing.h"
 #include "render/particle_batch.h"
 
 // The OpenGL view that fills the main window. It owns the program's one
-// rendering context and runs the frame loop: every idle event asks for a
-// repaint, every paint draws the frame and swaps the buffers.
+// rendering context and runs the frame loop: every idle event runs the steps
+// the simulation clock calls for and asks for a repaint, every paint draws
+// the frame and swaps the buffers. Paused or minimised, the loop stops and
+// the view is drawn only when something changes it.
+// The time the frame loop and the playback commands give the clock.
+playback::nanoseconds frame_loop_now();
+
 class TestGLCanvas : public wxGLCanvas {
  public:
   TestGLCanvas(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
@@ -22,7 +29,7 @@ class TestGLCanvas : public wxGLCanvas {
                const wxString& name = "TestGLCanvas", const int* attrib_list = nullptr);
   ~TestGLCanvas() override;
 
-  // Builds the default emitter. Its texture load needs the context current,
+  // Builds the default emitter and starts playback afresh. Its texture load needs the context current,
   // which GTK allows only once the frame is shown: the application calls this
   // right after showing the main window, before the first frame is drawn.
   // Without its texture the emitter runs untextured and the user is told.
@@ -42,13 +49,12 @@ class TestGLCanvas : public wxGLCanvas {
   int projection_choice() const { return projection_choice_; }
   void InitGL();
   // Draws one frame the way every exported frame is drawn (draw_frame).
-  void Render(const frame_background& background = {});
+  void Render();
 
   // One frame as Render draws it, with the emitter's particles drawn by
   // `draw_particles` inside the frame's state: for comparing a drawing
   // method against the canvas's own.
-  void RenderWith(const particle_drawer& draw_particles,
-                  const frame_background& background = {});
+  void RenderWith(const particle_drawer& draw_particles);
   // Saves what the view shows, at its size in device pixels and upright, as
   // an image file whose format follows the extension of `name` (see
   // images/image_format.h). Draws the current frame into the back buffer and
@@ -60,6 +66,23 @@ class TestGLCanvas : public wxGLCanvas {
   // Why the last texture load failed ("<file>: <fault>"); empty after a
   // success or before any load.
   const std::string& last_texture_fault() const { return textures.last_fault(); }
+
+  // Playback commands; each shows its result at once, paused or not.
+  void TogglePause();
+  // Pauses if running, then runs exactly one step.
+  void StepOnce();
+  // Drops every particle and replays the effect from a fresh start.
+  void RestartPlayback();
+  // One of playback_speeds.
+  void SetSpeed(int steps_per_second);
+  void SetBackground(packed_color colour);
+  packed_color Background() const { return background; }
+  // The background as every frame of the view is drawn on it.
+  frame_background ViewBackground() const;
+
+  // Runs the emitter by the simulation clock; its figures are the status
+  // bar's.
+  playback player{frame_loop_now()};
 
   bool gl_initialised = false;
   // Null until StartEmitter; never replaced afterwards (an import assigns
@@ -75,6 +98,8 @@ class TestGLCanvas : public wxGLCanvas {
   void OnEraseBackground(wxEraseEvent& event);
   void OnEnterWindow(wxMouseEvent& event);
   void OnIdle(wxIdleEvent& event);
+  // Neither paused nor minimised: frames follow each other.
+  bool Running();
 
   std::unique_ptr<wxGLContext> context;
   int projection_choice_ = 0;
@@ -82,6 +107,8 @@ class TestGLCanvas : public wxGLCanvas {
   gl_texture_loader textures;
   // Kept across frames so that drawing does not allocate.
   particle_batch batch;
+  // What the view is cleared to; alpha is not used.
+  packed_color background{0, 0, 0, 255};
 
   wxDECLARE_EVENT_TABLE();
 };

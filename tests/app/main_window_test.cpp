@@ -40,10 +40,12 @@ TEST(MainWindow, MenuBarHasFileEditThenTweakWithTheirItemsInOrder) {
   ASSERT_NE(frame, nullptr);
   wxMenuBar* bar = frame->GetMenuBar();
   ASSERT_NE(bar, nullptr);
-  ASSERT_EQ(bar->GetMenuCount(), 3u);
+  ASSERT_EQ(bar->GetMenuCount(), 5u);
   EXPECT_EQ(bar->GetMenuLabel(0), "&File");
   EXPECT_EQ(bar->GetMenuLabel(1), "&Edit");
   EXPECT_EQ(bar->GetMenuLabel(2), "&Tweak");
+  EXPECT_EQ(bar->GetMenuLabel(3), "&Playback");
+  EXPECT_EQ(bar->GetMenuLabel(4), "&View");
 
   expect_items(bar->GetMenu(0),
                {{"&Print Screen", 132},

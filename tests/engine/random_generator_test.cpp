@@ -32,4 +32,12 @@ TEST(RandomGenerator, ACopyPredictsTheSharedSequence) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(copy.draw(), random_generator::shared().draw());
 }
 
+TEST(RandomGenerator, RestartGivesTheDrawsOfAFreshRunAgain) {
+  random_generator fresh;
+  random_generator used;
+  for (int i = 0; i < 12345; ++i) used.draw();
+  used.restart();
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(used.draw(), fresh.draw()) << "draw " << i;
+}
+
 }  // namespace

@@ -1,4 +1,6 @@
 #include <array>
+#include <chrono>
+#include <cstdint>
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -144,19 +146,33 @@ TEST_F(FrameLoop, MouseEnteringGivesTheCanvasFocus) {
   EXPECT_EQ(wxWindow::FindFocus(), canvas);
 }
 
-TEST_F(FrameLoop, EveryIdleRunsOneStepOfTheEmitter) {
+// The emitter advances by wall time, not by idle events: however often the
+// loop turns, it never runs more steps than the time calls for, and every
+// step it runs is a whole step of the emitter.
+TEST_F(FrameLoop, StepsFollowTheClockNotTheIdleEvents) {
   ASSERT_NE(canvas->emitter, nullptr);
   canvas->emitter->lifespan = 1000000;  // nobody dies while we count
-  gui::pump(gui::milliseconds(100));
-  ASSERT_FALSE(canvas->emitter->particles.empty());
-  const int age_before = canvas->emitter->particles.front().age;
-  int idles = 0;
-  canvas->Bind(wxEVT_IDLE, [&](wxIdleEvent& e) { ++idles; e.Skip(); });
-  gui::pump(gui::milliseconds(500));
-  EXPECT_GT(idles, 5);
-  EXPECT_EQ(canvas->emitter->particles.front().age - age_before, idles);
-  EXPECT_EQ(canvas->emitter->particles.size(),
-            std::size_t(canvas->emitter->particles.front().age) * 2);
+  for (int speed : {60, 15}) {
+    SCOPED_TRACE(speed);
+    canvas->SetSpeed(speed);
+    gui::pump(gui::milliseconds(100));
+    ASSERT_FALSE(canvas->emitter->particles.empty());
+    const int age_before = canvas->emitter->particles.front().age;
+    const std::int64_t steps_before = canvas->player.steps_since_restart();
+    const auto start = std::chrono::steady_clock::now();
+    gui::pump(gui::milliseconds(1000));
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::int64_t steps = canvas->player.steps_since_restart() - steps_before;
+    EXPECT_GT(steps, 0);
+    // The first frame may catch up time from before the span, up to the
+    // clock's bound (a quarter of a second's steps), and one step more for
+    // the frame at either end.
+    EXPECT_LE(steps, std::int64_t(seconds * speed) + speed / 4 + 2);
+    EXPECT_EQ(canvas->emitter->particles.front().age - age_before, steps);
+    EXPECT_EQ(canvas->emitter->particles.size(),
+              std::size_t(canvas->emitter->particles.front().age) * 2);
+  }
 }
 
 TEST_F(FrameLoop, WithoutItsDefaultTextureTheProgramRunsOnAndSaysWhichFileIsMissing) {

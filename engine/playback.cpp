@@ -1,0 +1,53 @@
+#include "engine/playback.h"
+
+#include <algorithm>
+
+#include "engine/random_generator.h"
+
+playback::playback(nanoseconds now) : clock_(now), figures_since_(now) {}
+
+int playback::advance(standard_emitter& emitter, nanoseconds now) {
+  const int steps = clock_.advance(now);
+  for (int i = 0; i < steps; ++i) emitter.step();
+  steps_since_restart_ += steps;
+  steps_since_figures_ += steps;
+  return steps;
+}
+
+void playback::frame_drawn(nanoseconds draw_time) {
+  ++frames_since_figures_;
+  last_draw_time_ = draw_time;
+}
+
+void playback::restart(standard_emitter& emitter, nanoseconds now) {
+  emitter.particles.clear();
+  random_generator::shared().restart();
+  clock_.restart(now);
+  steps_since_restart_ = 0;
+}
+
+void playback::set_speed(int steps_per_second, nanoseconds now) {
+  if (std::find(playback_speeds.begin(), playback_speeds.end(), steps_per_second) ==
+      playback_speeds.end()) {
+    return;
+  }
+  clock_.set_steps_per_second(steps_per_second, now);
+}
+
+playback_figures playback::take_figures(const standard_emitter& emitter, nanoseconds now) {
+  playback_figures figures;
+  figures.live_particles = emitter.particles.size();
+  const double seconds = std::chrono::duration<double>(now - figures_since_).count();
+  if (seconds > 0) {
+    figures.steps_per_second = double(steps_since_figures_) / seconds;
+    figures.frames_per_second = double(frames_since_figures_) / seconds;
+  }
+  figures.last_draw_ms = std::chrono::duration<double, std::milli>(last_draw_time_).count();
+  figures.paused = clock_.paused();
+  figures.speed = clock_.steps_per_second();
+  figures.emission_held_back = emitter.emission_held_back();
+  figures_since_ = now;
+  steps_since_figures_ = 0;
+  frames_since_figures_ = 0;
+  return figures;
+}

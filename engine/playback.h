@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/simulation_clock.h"
+#include "engine/standard_emitter.h"
+
+// The speeds a user chooses from, in steps per second, slowest first: a
+// quarter, half, normal, double and four times the designed rate.
+inline constexpr std::array<int, 5> playback_speeds = {15, 30, 60, 120, 240};
+
+// What the editor shows about the running effect. Rates are measured over
+// the time since the figures were last taken.
+struct playback_figures {
+  std::size_t live_particles = 0;
+  double steps_per_second = 0;
+  double frames_per_second = 0;
+  double last_draw_ms = 0;
+  bool paused = false;
+  // The chosen speed, one of playback_speeds.
+  int speed = simulation_clock::normal_steps_per_second;
+  bool emission_held_back = false;
+};
+
+// Runs an emitter by the simulation clock and keeps the figures of the run:
+// pause, single steps, restart and speed. It knows nothing of drawing; the
+// view asks it how far to advance before each frame and reports each frame
+// drawn. Times come from the caller (any steady source).
+class playback {
+ public:
+  using nanoseconds = std::chrono::nanoseconds;
+
+  explicit playback(nanoseconds now);
+
+  // Runs on `emitter` the steps the frame at `now` calls for; returns how
+  // many ran.
+  int advance(standard_emitter& emitter, nanoseconds now);
+
+  // A frame was drawn, taking `draw_time`.
+  void frame_drawn(nanoseconds draw_time);
+
+  // Drops every particle and restarts the process-wide random sequence and
+  // the clock, so that the effect replays exactly the frames of a fresh
+  // start. Pause and speed stay.
+  void restart(standard_emitter& emitter, nanoseconds now);
+
+  void pause() { clock_.pause(); }
+  void resume(nanoseconds now) { clock_.resume(now); }
+  bool paused() const { return clock_.paused(); }
+  // While paused, the next frame runs exactly one step.
+  void step_once() { clock_.step_once(); }
+
+  // One of playback_speeds (other rates are ignored).
+  void set_speed(int steps_per_second, nanoseconds now);
+  int speed() const { return clock_.steps_per_second(); }
+
+  // Steps run since the last restart.
+  std::int64_t steps_since_restart() const { return steps_since_restart_; }
+
+  // The figures now, with rates over the time since the last call.
+  playback_figures take_figures(const standard_emitter& emitter, nanoseconds now);
+
+ private:
+  simulation_clock clock_;
+  std::int64_t steps_since_restart_ = 0;
+  nanoseconds figures_since_;
+  std::int64_t steps_since_figures_ = 0;
+  std::int64_t frames_since_figures_ = 0;
+  nanoseconds last_draw_time_{0};
+};

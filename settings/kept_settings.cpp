@@ -1,0 +1,70 @@
+#include "settings/kept_settings.h"
+
+#include <algorithm>
+#include <string>
+
+#include <wx/config.h>
+
+#include "engine/playback.h"
+#include "settings/setting_values.h"
+
+namespace {
+
+// Far beyond any display, well inside what the toolkit's int geometry holds.
+constexpr long coordinate_limit = 100000;
+// A window smaller than this cannot show its menus; it was not the user's.
+constexpr long smallest_side = 100;
+
+std::optional<std::string> read_text(const wxConfigBase& config, const char* key) {
+  wxString text;
+  if (!config.Read(key, &text)) return std::nullopt;
+  return std::string(text.utf8_str());
+}
+
+std::optional<long> read_number(const wxConfigBase& config, const char* key, long low,
+                                long high) {
+  const auto text = read_text(config, key);
+  const auto number = text ? parse_whole_number(*text) : std::nullopt;
+  if (!number || *number < low || *number > high) return std::nullopt;
+  return number;
+}
+
+std::optional<window_placement> read_placement(const wxConfigBase& config) {
+  const auto x = read_number(config, "/Window/X", -coordinate_limit, coordinate_limit);
+  const auto y = read_number(config, "/Window/Y", -coordinate_limit, coordinate_limit);
+  const auto width = read_number(config, "/Window/Width", smallest_side, coordinate_limit);
+  const auto height = read_number(config, "/Window/Height", smallest_side, coordinate_limit);
+  if (!x || !y || !width || !height) return std::nullopt;
+  return window_placement{int(*x), int(*y), int(*width), int(*height)};
+}
+
+}  // namespace
+
+kept_settings read_kept_settings(const wxConfigBase& config) {
+  kept_settings settings;
+  if (const auto speed = read_number(config, "/Playback/Speed", 1, 1000);
+      speed && std::find(playback_speeds.begin(), playback_speeds.end(), *speed) !=
+                   playback_speeds.end()) {
+    settings.speed = int(*speed);
+  }
+  if (const auto text = read_text(config, "/View/Background")) {
+    if (const auto colour = parse_rgb_colour(*text)) settings.background = *colour;
+  }
+  if (const auto shown = read_number(config, "/View/StatusBar", 0, 1)) {
+    settings.status_bar_shown = *shown == 1;
+  }
+  settings.window = read_placement(config);
+  return settings;
+}
+
+void write_kept_settings(wxConfigBase& config, const kept_settings& settings) {
+  config.Write("/Playback/Speed", long(settings.speed));
+  config.Write("/View/Background", wxString(rgb_colour_text(settings.background)));
+  config.Write("/View/StatusBar", long(settings.status_bar_shown ? 1 : 0));
+  if (const auto& window = settings.window) {
+    config.Write("/Window/X", long(window->x));
+    config.Write("/Window/Y", long(window->y));
+    config.Write("/Window/Width", long(window->width));
+    config.Write("/Window/Height", long(window->height));
+  }
+}

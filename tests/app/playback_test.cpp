@@ -1,0 +1,293 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include <gtk/gtk.h>
+#include <gtest/gtest.h>
+#include <wx/colordlg.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/testing.h>
+#include <wx/uiaction.h>
+
+#include "app/my_frame.h"
+#include "engine/playback.h"
+#include "render/test_gl_canvas.h"
+#include "tests/gui/gui_harness.h"
+#include "tests/images/test_images.h"
+
+namespace {
+
+bool same_frame(const gui::rgb_frame& a, const gui::rgb_frame& b) {
+  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
+std::size_t lit_samples(const gui::rgb_frame& frame) {
+  return std::size_t(std::count_if(frame.pixels.begin(), frame.pixels.end(),
+                                   [](std::uint8_t sample) { return sample != 0; }));
+}
+
+// Answers the toolkit's colour dialog with `colour` through GTK's own colour
+// selection widget, as a user's pick would, without running it modally.
+class colour_dialog_answer : public wxExpectModalBase<wxColourDialog, colour_dialog_answer> {
+ public:
+  colour_dialog_answer(const wxColour& colour, wxColour& offered)
+      : colour_(colour), offered_(&offered) {}
+
+ protected:
+  int OnInvoked(wxColourDialog* dialog) const override {
+    // The toolkit builds its colour dialog on GTK's older colour selection.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    GtkColorSelection* selection = GTK_COLOR_SELECTION(gtk_color_selection_dialog_get_color_selection(
+        GTK_COLOR_SELECTION_DIALOG(dialog->GetHandle())));
+    GdkRGBA shown;
+    gtk_color_selection_get_current_rgba(selection, &shown);
+    const GdkRGBA picked{colour_.Red() / 255.0, colour_.Green() / 255.0, colour_.Blue() / 255.0, 1};
+    gtk_color_selection_set_current_rgba(selection, &picked);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    offered_->Set(std::lround(shown.red * 255), std::lround(shown.green * 255),
+                  std::lround(shown.blue * 255));
+    return wxID_OK;
+  }
+
+ private:
+  wxColour colour_;
+  wxColour* offered_;
+};
+
+class Playback : public testing::Test {
+ protected:
+  void SetUp() override {
+    canvas = gui::shown_canvas();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(canvas->emitter, nullptr);
+    frame = gui::main_frame();
+  }
+
+  std::int64_t steps() const { return canvas->player.steps_since_restart(); }
+
+  // A key pressed on the real keyboard while the view has the focus.
+  void press(int key, int modifiers = wxMOD_NONE) {
+    canvas->SetFocus();
+    gui::pump_until([&] { return wxWindow::FindFocus() == canvas; }, gui::milliseconds(1000));
+    wxUIActionSimulator keyboard;
+    keyboard.Char(key, modifiers);
+  }
+
+  void pause() {
+    if (!canvas->player.paused()) gui::send_menu(frame, id_pause_resume);
+    ASSERT_TRUE(canvas->player.paused());
+  }
+
+  wxString menu_label(int id) { return frame->GetMenuBar()->FindItem(id)->GetItemLabel(); }
+
+  MyFrame* frame = nullptr;
+  TestGLCanvas* canvas = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Playback, MenuFollowsTweakWithItsCommandsAndShortcuts) {
+  wxMenuBar* bar = frame->GetMenuBar();
+  const int tweak = bar->FindMenu("&Tweak");
+  ASSERT_NE(tweak, wxNOT_FOUND);
+  ASSERT_GE(bar->GetMenuCount(), std::size_t(tweak) + 3);
+  EXPECT_EQ(bar->GetMenuLabel(tweak + 1), "&Playback");
+  EXPECT_EQ(bar->GetMenuLabel(tweak + 2), "&View");
+  EXPECT_EQ(menu_label(id_pause_resume), "&Pause\tSpace");
+  EXPECT_EQ(menu_label(id_step_frame), "&Step One Frame (Right Arrow)\t.");
+  EXPECT_EQ(menu_label(id_restart), "&Restart\tCtrl+R");
+  for (std::size_t i = 0; i < playback_speeds.size(); ++i) {
+    wxMenuItem* item = bar->FindItem(id_first_speed + int(i));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->IsRadio());
+    EXPECT_EQ(item->IsChecked(), playback_speeds[i] == 60) << i;
+  }
+  EXPECT_EQ(bar->FindItem(id_first_speed)->GetItemLabelText(), wxString::FromUTF8("¼× Speed"));
+  EXPECT_TRUE(bar->FindItem(id_status_bar)->IsChecked());
+}
+
+TEST_F(Playback, PausedTwoFramesASecondApartAreIdentical) {
+  gui::pump(gui::milliseconds(300));
+  pause();
+  gui::pump(gui::milliseconds(100));
+  const std::int64_t paused_at = steps();
+  const gui::rgb_frame first = gui::render_and_read_back(canvas);
+  ASSERT_GT(lit_samples(first), 100u);
+  gui::pump(gui::milliseconds(1000));
+  const gui::rgb_frame second = gui::render_and_read_back(canvas);
+  EXPECT_EQ(steps(), paused_at);
+  EXPECT_TRUE(same_frame(first, second));
+}
+
+TEST_F(Playback, PausedTheViewIsNotRedrawnWithoutCause) {
+  pause();
+  gui::pump(gui::milliseconds(200));
+  int paints = 0, idles = 0;
+  canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) { ++paints; e.Skip(); });
+  canvas->Bind(wxEVT_IDLE, [&](wxIdleEvent& e) { ++idles; e.Skip(); });
+  gui::pump(gui::milliseconds(1000));
+  // Running, this would be about sixty of each; the status bar's timer and
+  // the test loop's own start and stop bring a few idle events.
+  EXPECT_LE(paints, 2);
+  EXPECT_LE(idles, 10);
+  // A command that changes the picture still shows at once.
+  const int before = paints;
+  gui::send_menu(frame, id_restart);
+  EXPECT_TRUE(gui::pump_until([&] { return paints > before; }, gui::milliseconds(2000)));
+}
+
+TEST_F(Playback, RightArrowAndFullStopStepAPausedFrameOnce) {
+  gui::pump(gui::milliseconds(200));
+  pause();
+  const gui::rgb_frame before = gui::render_and_read_back(canvas);
+  const std::int64_t paused_at = steps();
+
+  press(WXK_RIGHT);
+  ASSERT_TRUE(gui::pump_until([&] { return steps() > paused_at; }));
+  gui::pump(gui::milliseconds(200));
+  EXPECT_EQ(steps(), paused_at + 1);
+  const gui::rgb_frame after = gui::render_and_read_back(canvas);
+  EXPECT_FALSE(same_frame(before, after));
+
+  press('.');
+  ASSERT_TRUE(gui::pump_until([&] { return steps() > paused_at + 1; }));
+  gui::pump(gui::milliseconds(200));
+  EXPECT_EQ(steps(), paused_at + 2);
+  EXPECT_TRUE(canvas->player.paused());
+}
+
+TEST_F(Playback, SpaceTogglesPauseAndTheMenuSaysWhichComesNext) {
+  gui::pump(gui::milliseconds(100));
+  press(WXK_SPACE);
+  ASSERT_TRUE(gui::pump_until([&] { return canvas->player.paused(); }));
+  EXPECT_EQ(menu_label(id_pause_resume), "&Resume\tSpace");
+  const std::int64_t paused_at = steps();
+  gui::pump(gui::milliseconds(300));
+  EXPECT_EQ(steps(), paused_at);
+
+  press(WXK_SPACE);
+  ASSERT_TRUE(gui::pump_until([&] { return !canvas->player.paused(); }));
+  EXPECT_EQ(menu_label(id_pause_resume), "&Pause\tSpace");
+  EXPECT_TRUE(gui::pump_until([&] { return steps() > paused_at + 5; }));
+}
+
+TEST_F(Playback, RestartThenPauseGivesTheFramesOfAFreshStart) {
+  // A fresh start, paused before its first step, stepped to step 40.
+  gui::restart_app();
+  frame = gui::main_frame();
+  canvas = frame->canvas;
+  gui::send_menu(frame, id_pause_resume);
+  ASSERT_NE(gui::shown_canvas(), nullptr);
+  ASSERT_EQ(steps(), 0);
+  for (int i = 0; i < 40; ++i) gui::send_menu(frame, id_step_frame);
+  ASSERT_EQ(steps(), 40);
+  const gui::rgb_frame fresh = gui::render_and_read_back(canvas);
+  ASSERT_GT(lit_samples(fresh), 100u);
+
+  // Run on for a while, then restart with Ctrl+R and pause at once.
+  gui::send_menu(frame, id_pause_resume);
+  gui::pump(gui::milliseconds(500));
+  press('R', wxMOD_CONTROL);
+  ASSERT_TRUE(gui::pump_until([&] { return steps() < 20; }));
+  gui::send_menu(frame, id_pause_resume);
+  const std::int64_t at_pause = steps();
+  ASSERT_LE(at_pause, 40);
+  for (std::int64_t i = at_pause; i < 40; ++i) gui::send_menu(frame, id_step_frame);
+  ASSERT_EQ(steps(), 40);
+  EXPECT_TRUE(same_frame(gui::render_and_read_back(canvas), fresh));
+}
+
+TEST_F(Playback, StatusBarCarriesTheLiveCountAndTheState) {
+  wxStatusBar* bar = frame->GetStatusBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->IsShown());
+  gui::pump(gui::milliseconds(400));
+  pause();
+  // The status bar's own timer brings the figures, paused too.
+  const std::string count = std::to_string(canvas->emitter->particles.size()) + " particles";
+  EXPECT_TRUE(gui::pump_until([&] { return bar->GetStatusText(0) == count; }))
+      << bar->GetStatusText(0);
+  EXPECT_TRUE(gui::pump_until([&] { return bar->GetStatusText(4) == wxString::FromUTF8("Paused (1×)"); }))
+      << bar->GetStatusText(4);
+  EXPECT_TRUE(bar->GetStatusText(1).EndsWith(" steps/s"));
+  EXPECT_TRUE(bar->GetStatusText(2).EndsWith(" frames/s"));
+  EXPECT_TRUE(bar->GetStatusText(3).StartsWith("draw "));
+
+  // At the particle limit it says that emission is held back. Paused, the
+  // view is not redrawn with all those particles.
+  canvas->emitter->particles.resize(max_live_particles);
+  frame->UpdateStatusBar();
+  EXPECT_TRUE(bar->GetStatusText(0).Contains("emission held back")) << bar->GetStatusText(0);
+  canvas->emitter->particles.clear();
+}
+
+TEST_F(Playback, StatusBarCanBeHiddenAndTheViewTakesItsPlace) {
+  const wxSize with_bar = canvas->GetSize();
+  gui::send_menu(frame, id_status_bar);  // a check item: the event says unchecked
+  EXPECT_FALSE(frame->GetStatusBar()->IsShown());
+  EXPECT_FALSE(frame->GetMenuBar()->FindItem(id_status_bar)->IsChecked());
+  EXPECT_TRUE(gui::pump_until([&] { return canvas->GetSize().y > with_bar.y; }));
+  EXPECT_EQ(canvas->GetSize(), frame->GetClientSize());
+}
+
+TEST_F(Playback, SpeedItemsChangeTheStepsPerSecond) {
+  struct speed_case {
+    int menu_id;
+    int speed;
+  };
+  const speed_case cases[] = {
+      {id_first_speed + 4, 240}, {id_slower, 120}, {id_first_speed, 15}, {id_slower, 15},
+      {id_faster, 30}, {id_first_speed + 2, 60},
+  };
+  for (const speed_case& c : cases) {
+    SCOPED_TRACE(c.menu_id);
+    gui::send_menu(frame, c.menu_id);
+    EXPECT_EQ(canvas->player.speed(), c.speed);
+    const auto index = std::find(playback_speeds.begin(), playback_speeds.end(), c.speed) -
+                       playback_speeds.begin();
+    EXPECT_TRUE(frame->GetMenuBar()->FindItem(id_first_speed + int(index))->IsChecked());
+  }
+}
+
+TEST_F(Playback, BackgroundColourFromTheColourDialogIsDrawnAndCaptured) {
+  pause();
+  canvas->emitter->particles.clear();
+  wxColour offered;
+  wxTEST_DIALOG(gui::send_menu(frame, id_background_colour),
+                colour_dialog_answer(wxColour(200, 30, 60), offered));
+  EXPECT_EQ(offered, *wxBLACK);  // the default, offered as the current colour
+  const gui::rgb_frame shown = gui::render_and_read_back(canvas);
+  ASSERT_GT(shown.width, 0);
+  EXPECT_EQ(shown.at(0, 0)[0], 200);
+  EXPECT_EQ(shown.at(0, 0)[1], 30);
+  EXPECT_EQ(shown.at(shown.width - 1, shown.height - 1)[2], 60);
+
+  scratch_folder folder;
+  canvas->SaveScreenshot(folder.file("background.png"));
+  const pixel_image saved = imagemagick::decode(folder.file("background.png"), 3);
+  ASSERT_EQ(saved.width, shown.width);
+  EXPECT_EQ(saved.pixels[0], 200);
+  EXPECT_EQ(saved.pixels[1], 30);
+  EXPECT_EQ(saved.pixels[2], 60);
+}
+
+TEST_F(Playback, SpeedBackgroundStatusBarAndPlacementLastBetweenRuns) {
+  gui::send_menu(frame, id_first_speed + 3);
+  canvas->SetBackground(packed_color{10, 20, 30, 255});
+  gui::send_menu(frame, id_status_bar);
+  frame->SetSize(120, 90, 700, 520);
+  ASSERT_TRUE(gui::pump_until([&] { return frame->GetRect() == wxRect(120, 90, 700, 520); }));
+
+  gui::restart_app();
+  frame = gui::main_frame();
+  canvas = gui::shown_canvas();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->player.speed(), 120);
+  EXPECT_TRUE(frame->GetMenuBar()->FindItem(id_first_speed + 3)->IsChecked());
+  EXPECT_EQ(canvas->Background().g, 20);
+  EXPECT_FALSE(frame->GetStatusBar()->IsShown());
+  EXPECT_FALSE(frame->GetMenuBar()->FindItem(id_status_bar)->IsChecked());
+  EXPECT_EQ(frame->GetRect(), wxRect(120, 90, 700, 520));
+}
