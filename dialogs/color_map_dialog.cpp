@@ -1,12 +1,17 @@
 #include "dialogs/color_map_dialog.h"
 
 #include <wx/button.h>
+#include <wx/clrpicker.h>
+#include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "dialogs/color_map_strip.h"
 #include "dialogs/color_point_row_text.h"
+#include "dialogs/editor_window.h"
 #include "dialogs/field_text.h"
 #include "dialogs/undo_keys.h"
+#include "dialogs/row_swatches.h"
 #include "engine/color_map.h"
 #include "engine/edit_session.h"
 #include "engine/emitter_settings.h"
@@ -23,11 +28,31 @@ enum control_id : int {
   id_change_point = 523,
 };
 
-wxTextCtrl* field_window(wxTextCtrl* field, wxWindow* parent, wxWindowID id,
-                         const wxPoint& pos) {
+// What the editor accepts: positions on a particle's life and colour
+// components in their meaningful ranges. Files may hold others (the
+// map's normalisation clamps keys; components wrap when drawn).
+constexpr float lowest_key = 0;
+constexpr float highest_key = 1;
+constexpr int lowest_component = 0;
+constexpr int highest_component = 255;
+
+wxTextCtrl* field_window(wxTextCtrl* field, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                         const wxString& widest) {
   field->Create(parent, id, wxEmptyString, pos, wxSize(40, -1), wxTE_PROCESS_ENTER,
                 wxDefaultValidator, wxTextCtrlNameStr);
+  fit_field_to(field, 40, widest);
+  commit_on_focus_loss(field);
   return field;
+}
+
+// The row where the stable sort by key puts point i of `points`, which is
+// where the map's normalisation moves it.
+int sorted_row(const std::vector<color_point>& points, std::size_t i) {
+  int row = 0;
+  for (std::size_t j = 0; j < points.size(); ++j) {
+    if (points[j].key < points[i].key || (j < i && points[j].key == points[i].key)) ++row;
+  }
+  return row;
 }
 
 }  // namespace
@@ -52,27 +77,33 @@ wxEND_EVENT_TABLE()
 ColorMapDialog::FloatCtrl::FloatCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                      float* value)
     : value(value) {
-  field_window(this, parent, id, pos)->ChangeValue(two_decimals_text(*value));
+  field_window(this, parent, id, pos, "0.000")->ChangeValue(two_decimals_text(*value));
 }
 
 void ColorMapDialog::FloatCtrl::update_value() {
-  if (auto number = commit_float_field(*this, *value)) *value = *number;
+  if (auto number = commit_float_field(*this, *value, lowest_key, highest_key)) *value = *number;
 }
 
 ColorMapDialog::Int_to_FloatCtrl::Int_to_FloatCtrl(wxWindow* parent, wxWindowID id,
                                                    const wxPoint& pos, float* value)
     : value(value) {
-  field_window(this, parent, id, pos)->ChangeValue(whole_number_text(truncated_to_int(*value)));
+  field_window(this, parent, id, pos, "0000")
+      ->ChangeValue(whole_number_text(truncated_to_int(*value)));
 }
 
 void ColorMapDialog::Int_to_FloatCtrl::update_value() {
-  if (auto number = commit_int_field(*this, truncated_to_int(*value))) *value = float(*number);
+  if (auto number =
+          commit_int_field(*this, truncated_to_int(*value), lowest_component, highest_component)) {
+    *value = float(*number);
+  }
 }
 
 ColorMapDialog::ColorMapBox::ColorMapBox(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                          const wxSize& size, color_map* target)
     : wxListBox(parent, id, pos, size, 0, nullptr, 0, wxDefaultValidator, wxListBoxNameStr),
-      target(target) {}
+      target(target) {
+  show_row_swatches(m_treeview, &work_points);
+}
 
 void ColorMapDialog::ColorMapBox::reload() {
   work_points = target->copy_points();
@@ -95,23 +126,47 @@ void ColorMapDialog::point_fields::update_values() {
   for (Int_to_FloatCtrl* component : components) component->update_value();
 }
 
+void ColorMapDialog::point_fields::show_color(const color_point& point) {
+  // As particles are drawn with it: out-of-range components from a file wrap.
+  const packed_color color = pack_color(point.color);
+  picker->SetColour(wxColour(color.r, color.g, color.b));
+}
+
 ColorMapDialog::ColorMapDialog(wxWindow* parent, edit_session* session)
     : wxDialog(parent, wxID_ANY, "Edit Color Map", wxPoint(0, 10), wxSize(400, 300),
                wxDEFAULT_DIALOG_STYLE, wxDialogNameStr),
       session(session),
       emitter(&session->emitter()) {
-  box = new ColorMapBox(this, id_point_list, wxPoint(0, 10), wxSize(200, 100),
+  box = new ColorMapBox(this, id_point_list, wxDefaultPosition, wxSize(200, 100),
                         &emitter->color_fun);
   box->reload();
-  new wxButton(this, id_add_point, "Add Color Point", wxPoint(210, 10), wxSize(100, -1));
-  new wxButton(this, id_change_point, "Change Color Point", wxPoint(210, 40), wxSize(100, -1));
-  new wxButton(this, id_delete_point, "Delete Color Point", wxPoint(210, 70), wxSize(100, -1));
-  new_fields = add_point_row("New Color Point Values", 120, id_new_key, new_point);
+  // Room for a swatch, the widest row a component in range gives and a
+  // scroll bar, and for five rows.
+  const wxSize row_text = box->GetTextExtent("0.00 :: (000 , 000 , 000, 000)");
+  box->SetMinSize(wxSize(std::max(200, row_text.x + 80), std::max(100, 6 * row_text.y + 12)));
+  auto* buttons = new wxBoxSizer(wxVERTICAL);
+  for (const auto& [id, label] : {std::pair{id_add_point, "Add Color Point"},
+                                  std::pair{id_change_point, "Change Color Point"},
+                                  std::pair{id_delete_point, "Delete Color Point"}}) {
+    auto* button = new wxButton(this, id, label);
+    grow_to_at_least(button, wxSize(100, -1));
+    buttons->Add(button, wxSizerFlags().Expand().Border(wxBOTTOM, 6));
+  }
+  auto* top = new wxBoxSizer(wxHORIZONTAL);
+  top->Add(box, wxSizerFlags(1).Expand());
+  top->Add(buttons, wxSizerFlags().Border(wxLEFT, 10));
+  auto* layout = new wxBoxSizer(wxVERTICAL);
+  layout->Add(top, wxSizerFlags().Expand().Border(wxALL, 6));
+  new_fields = add_point_row(layout, "New Color Point Values", id_new_key, new_point);
   selected_fields =
-      add_point_row("Selected Color Point Values", 170, id_selected_key, selected_point);
+      add_point_row(layout, "Selected Color Point Values", id_selected_key, selected_point);
+  strip = new color_map_strip(this, &emitter->color_fun);
+  strip->SetToolTip("the colour map over a particle's life, from birth (left) to the end of its "
+                    "lifespan (right); upper half: colour, lower half: with its alpha");
+  layout->Insert(1, strip, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, 6));
   settings_followed_ = session->on_change([this] { show_current_settings(); });
   forward_undo_keys(*this);
-  Show(true);
+  show_editor(this, layout, wxSize(400, 300));
 }
 
 void ColorMapDialog::show_current_settings() {
@@ -119,6 +174,7 @@ void ColorMapDialog::show_current_settings() {
   if (same_points(box->work_points, box->target->points())) return;
   const int selected = box->GetSelection();
   box->reload();
+  show_map_changed();
   if (selected < 0 || selected >= int(box->GetCount())) return;
   box->SetSelection(selected);
   selected_point = box->work_points[selected];
@@ -127,25 +183,48 @@ void ColorMapDialog::show_current_settings() {
 
 void ColorMapDialog::apply_edit(const char* name) {
   session->edit(name, [this](standard_emitter&) { box->apply(); });
+  show_map_changed();
 }
 
-ColorMapDialog::point_fields ColorMapDialog::add_point_row(const char* title, int y,
+ColorMapDialog::point_fields ColorMapDialog::add_point_row(wxBoxSizer* layout, const char* title,
                                                            int first_id, color_point& point) {
-  new wxStaticBox(this, wxID_ANY, title, wxPoint(0, y), wxSize(300, 40));
-  // Labels sit 4 pixels below their fields to line up with the text.
-  const int label_y = y + 19;
-  const int field_y = y + 15;
-  new wxStaticText(this, wxID_ANY, "P:", wxPoint(3, label_y));
+  auto* row = new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, title), wxHORIZONTAL);
+  // Each label is created before its field, as the tab order and the tests
+  // of the window's structure expect.
+  const auto add_label = [&](const char* label) {
+    auto* text = new wxStaticText(this, wxID_ANY, label);
+    row->Add(text, wxSizerFlags().CenterVertical().Border(wxLEFT, row->IsEmpty() ? 2 : 8));
+    return text;
+  };
+  const auto add_field = [&](wxStaticText* label, wxTextCtrl* field, const wxString& hint) {
+    field->SetToolTip(hint);
+    label->SetToolTip(hint);
+    row->Add(field, wxSizerFlags().CenterVertical().Border(wxLEFT, 3));
+  };
   point_fields fields;
-  fields.key = new FloatCtrl(this, first_id, wxPoint(15, field_y), &point.key);
+  wxStaticText* key_label = add_label("P:");
+  fields.key = new FloatCtrl(this, first_id, wxDefaultPosition, &point.key);
+  add_field(key_label, fields.key, "position on a particle's life: 0 birth, 1 end of its lifespan");
   const char* labels[] = {"R:", "G:", "B:", "A:"};
+  const char* hints[] = {"red: 0 to 255", "green: 0 to 255", "blue: 0 to 255",
+                         "alpha: 0 transparent to 255 opaque"};
   float* members[] = {&point.color.r, &point.color.g, &point.color.b, &point.color.a};
   for (int i = 0; i < 4; ++i) {
-    const int x = 60 * (i + 1);
-    new wxStaticText(this, wxID_ANY, labels[i], wxPoint(x + 3, label_y));
+    wxStaticText* label = add_label(labels[i]);
     fields.components[i] =
-        new Int_to_FloatCtrl(this, first_id + 1 + i, wxPoint(x + 15, field_y), members[i]);
+        new Int_to_FloatCtrl(this, first_id + 1 + i, wxDefaultPosition, members[i]);
+    add_field(label, fields.components[i], hints[i]);
+    if (i == 2) {
+      // Red, green and blue at once through the toolkit's own chooser; alpha
+      // stays a field of its own.
+      fields.picker = new wxColourPickerCtrl(this, wxID_ANY);
+      fields.picker->SetToolTip("choose red, green and blue; alpha stays as typed");
+      fields.picker->Bind(wxEVT_COLOURPICKER_CHANGED, &ColorMapDialog::OnPickColor, this);
+      row->Add(fields.picker, wxSizerFlags().CenterVertical().Border(wxLEFT, 6));
+    }
   }
+  fields.show_color(point);
+  layout->Add(row, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, 6));
   return fields;
 }
 
@@ -175,22 +254,28 @@ void ColorMapDialog::show_selected_point(bool keep_typed) {
   for (int c = 0; c < 4; ++c) {
     show(selected_fields.components[c], int_to_text(truncated_to_int(components[c])));
   }
+  selected_fields.show_color(selected_point);
 }
 
 void ColorMapDialog::OnChangePoint(wxCommandEvent&) {
   const int i = box->GetSelection();
   if (i < 0) return;
   selected_fields.update_values();
+  selected_fields.show_color(selected_point);
   box->work_points[i] = selected_point;
+  // The edited point stays selected where the change sorts it: were row i
+  // kept, the next change (one more Tab through the fields) would write the
+  // edited values over whichever point moved into that row.
+  const int row = sorted_row(box->work_points, std::size_t(i));
   apply_edit("Change Color Point");
   // Selecting from code sends no selection event, so the fields keep the
-  // edited values even when the point sorted elsewhere: row i may now show
-  // another point.
-  box->SetSelection(i);
+  // texts as typed.
+  box->SetSelection(row);
 }
 
 void ColorMapDialog::OnAddPoint(wxCommandEvent&) {
   new_fields.update_values();
+  new_fields.show_color(new_point);
   box->work_points.push_back(new_point);
   apply_edit("Add Color Point");
 }
@@ -210,4 +295,22 @@ void ColorMapDialog::OnNewFieldEnter(wxCommandEvent& event) {
   } else {
     new_fields.components[index - 1]->update_value();
   }
+  new_fields.show_color(new_point);
 }
+
+void ColorMapDialog::OnPickColor(wxColourPickerEvent& event) {
+  const bool selected_row = event.GetEventObject() == selected_fields.picker;
+  point_fields& fields = selected_row ? selected_fields : new_fields;
+  const wxColour picked = event.GetColour();
+  const int rgb[] = {picked.Red(), picked.Green(), picked.Blue()};
+  for (int c = 0; c < 3; ++c) fields.components[c]->ChangeValue(int_to_text(rgb[c]));
+  // A pick commits as Enter in those fields would: the selected point
+  // changes at once, the new point waits for "Add Color Point".
+  if (selected_row) {
+    OnChangePoint(event);
+  } else {
+    for (int c = 0; c < 3; ++c) new_fields.components[c]->update_value();
+  }
+}
+
+void ColorMapDialog::show_map_changed() { strip->Refresh(); }

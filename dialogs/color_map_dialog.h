@@ -13,12 +13,17 @@
 
 class color_map;
 class edit_session;
+class color_map_strip;
 struct standard_emitter;
+class wxBoxSizer;
+class wxColourPickerCtrl;
+class wxColourPickerEvent;
 
 // A modeless editor for the live emitter's colour map: a list of its points,
-// one row to type a new point and one to edit the selected point. Every add,
-// change and delete replaces the emitter's map at once with the dialog's own
-// list, as an edit that can be undone, so the running simulation uses it from
+// each with a swatch of its colour, a strip of the whole map from birth to
+// death, one row to type a new point and one to edit the selected point.
+// Every add, change and delete replaces the emitter's map at once with the
+// dialog's own list, as an edit that can be undone, so the running simulation uses it from
 // its next step. The list follows changes made elsewhere. Each menu choice
 // opens a new one; nothing keeps it.
 class ColorMapDialog : public wxDialog {
@@ -46,7 +51,7 @@ class ColorMapDialog : public wxDialog {
     float* value;
   };
 
-  // The list of points: row i shows work_points[i].
+  // The list of points: row i shows work_points[i], its text and a swatch.
   class ColorMapBox : public wxListBox {
    public:
     ColorMapBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
@@ -66,12 +71,16 @@ class ColorMapDialog : public wxDialog {
     void show_rows();
   };
 
-  // The five fields of one row of point values, committed in this order.
+  // The five fields of one row of point values, committed in this order, and
+  // the picker that sets r, g and b at once.
   struct point_fields {
     FloatCtrl* key;
     std::array<Int_to_FloatCtrl*, 4> components;  // r, g, b, a
+    wxColourPickerCtrl* picker = nullptr;
 
     void update_values();
+    // The picker shows the colour of `point`, without its alpha.
+    void show_color(const color_point& point);
   };
 
   ColorMapDialog(wxWindow* parent, edit_session* session);
@@ -92,20 +101,25 @@ class ColorMapDialog : public wxDialog {
   color_point new_point;
   point_fields new_fields;
   ColorMapBox* box;
+  color_map_strip* strip;
 
  private:
-  point_fields add_point_row(const char* title, int y, int first_id, color_point& point);
+  point_fields add_point_row(wxBoxSizer* layout, const char* title, int first_id,
+                             color_point& point);
   // Replaces the emitter's map with the list, as the edit named `name`.
   void apply_edit(const char* name);
   // Fills the selected row's fields from selected_point; with `keep_typed`,
   // not those the user is typing in.
   void show_selected_point(bool keep_typed);
+  // After the list has been rebuilt from the emitter's map.
+  void show_map_changed();
 
   void OnSelectPoint(wxCommandEvent& event);
   void OnDeletePoint(wxCommandEvent& event);
   void OnAddPoint(wxCommandEvent& event);
   void OnChangePoint(wxCommandEvent& event);
   void OnNewFieldEnter(wxCommandEvent& event);
+  void OnPickColor(wxColourPickerEvent& event);
 
   change_signal::subscription settings_followed_;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -26,12 +27,16 @@ int truncated_to_int(float value);
 
 // Commit of a float field: the number typed, or nullopt after the field has
 // been rewritten to show `in_force` ("%.2f") because the text fails the
-// check, holds no number (a lone "-") or is out of range. A successful commit
-// leaves the text as typed.
-std::optional<float> commit_float_field(wxTextCtrl& field, double in_force);
+// check, holds no number (a lone "-"), is out of the type's range or outside
+// [lowest, highest]. A successful commit leaves the text as typed.
+std::optional<float> commit_float_field(
+    wxTextCtrl& field, double in_force, float lowest = -std::numeric_limits<float>::infinity(),
+    float highest = std::numeric_limits<float>::infinity());
 
 // The same for a whole-number field ("%d").
-std::optional<int> commit_int_field(wxTextCtrl& field, int in_force);
+std::optional<int> commit_int_field(wxTextCtrl& field, int in_force,
+                                    int lowest = std::numeric_limits<int>::min(),
+                                    int highest = std::numeric_limits<int>::max());
 
 // Whether the user has typed into the field since it was last committed or
 // shown: such a field is the user's, and a change from elsewhere leaves it.

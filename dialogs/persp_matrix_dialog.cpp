@@ -2,6 +2,9 @@
 
 #include <wx/arrstr.h>
 #include <wx/choice.h>
+#include <wx/sizer.h>
+
+#include "dialogs/editor_window.h"
 
 #include "dialogs/undo_keys.h"
 #include "engine/edit_session.h"
@@ -21,12 +24,17 @@ PerspMatrixDialog::PerspMatrixDialog(wxWindow* parent, edit_session* session)
       session(session) {
   wxArrayString labels;
   for (const char* label : aspect_choices) labels.Add(label);
-  new wxChoice(this, id_aspect_choice, wxDefaultPosition, wxSize(100, 20), labels, 0,
-               wxDefaultValidator, wxChoiceNameStr);
+  auto* choice = new wxChoice(this, id_aspect_choice, wxDefaultPosition, wxDefaultSize, labels, 0,
+                              wxDefaultValidator, wxChoiceNameStr);
+  grow_to_at_least(choice, wxSize(100, -1));
+  choice->SetToolTip(
+      "zoom of the view: 8x6 shows 8 x 6 view units, 4x3 the middle half at twice the size");
+  auto* layout = new wxBoxSizer(wxVERTICAL);
+  layout->Add(choice, wxSizerFlags().Border(wxALL, 6));
   show_current_settings();
   settings_followed_ = session->on_change([this] { show_current_settings(); });
   forward_undo_keys(*this);
-  Show(true);
+  show_editor(this, layout, wxSize(150, 100));
 }
 
 void PerspMatrixDialog::show_current_settings() {

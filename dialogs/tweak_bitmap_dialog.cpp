@@ -7,11 +7,14 @@
 #include <wx/arrstr.h>
 #include <wx/choice.h>
 #include <wx/dir.h>
+#include <wx/display.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/sizer.h>
 #include <wx/statbmp.h>
 
+#include "dialogs/editor_window.h"
 #include "dialogs/undo_keys.h"
 #include "engine/edit_session.h"
 #include "engine/image_open_failed.h"
@@ -34,12 +37,28 @@ wxString shown_file_name(const std::string& name) {
   return wxString(name.c_str(), *wxConvFileName);
 }
 
+// The preview's room, in the toolkit's logical pixels; a texture is scaled to
+// fill it, so that small ones show their shape and large ones fit.
+constexpr int preview_side = 192;
+constexpr int checker_cell = 8;
+
+// `texture` scaled to fit the preview's room and drawn with its alpha over a
+// checkerboard, at the screen's own resolution so that it stays sharp on a
+// high-density display.
+wxBitmap checkerboard_preview(const std::string& texture) {
+  const double scale = wxDisplay().GetScaleFactor();
+  const int side = int(preview_side * scale);
+  return wxBitmap(
+      preview_over_checkerboard(texture, wxSize(side, side), int(checker_cell * scale)), -1,
+      scale);
+}
+
 // The preview of `texture`; empty when the file cannot be read as an image.
 // The user is told once per name: an unreadable current texture would
 // otherwise bring the same message with every chooser opened.
 wxBitmap preview_of(const std::string& texture) {
   try {
-    return bitmap_from_image_file(texture);
+    return checkerboard_preview(texture);
   } catch (const image_error& failure) {
     static std::set<std::string> told;
     if (told.insert(texture).second)
@@ -82,15 +101,25 @@ TweakBitmapDialog::TweakBitmapDialog(wxWindow* parent, TestGLCanvas* canvas,
       canvas(canvas),
       session(session) {
   const std::string current = canvas->emitter->texture_file;
-  preview = new wxStaticBitmap(this, wxID_ANY, preview_of(current), wxPoint(50, 30),
+  preview = new wxStaticBitmap(this, wxID_ANY, preview_of(current), wxDefaultPosition,
                                wxDefaultSize, 0, "message");
   previewed_ = current;
-  new wxChoice(this, id_bitmap_choice, wxPoint(50, 0), wxSize(140, 20), texture_folder_files(),
-               0, wxDefaultValidator, wxChoiceNameStr);
+  auto* choice = new wxChoice(this, id_bitmap_choice, wxDefaultPosition, wxDefaultSize,
+                              texture_folder_files(), 0, wxDefaultValidator, wxChoiceNameStr);
+  grow_to_at_least(choice, wxSize(140, -1));
+  choice->SetToolTip("texture of new particles: an image file of the folder particle_images");
+  preview->SetToolTip("the texture, scaled to fit, with its transparent parts over a "
+                      "checkerboard");
+  // The preview keeps its room whatever it shows, so that a choice does not
+  // resize the dialog.
+  preview->SetMinSize(wxSize(preview_side, preview_side));
+  auto* layout = new wxBoxSizer(wxVERTICAL);
+  layout->Add(choice, wxSizerFlags().Border(wxALL, 8));
+  layout->Add(preview, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM, 8));
   show_current_settings();
   settings_followed_ = session->on_change([this] { show_current_settings(); });
   forward_undo_keys(*this);
-  Show(true);
+  show_editor(this, layout, wxSize(400, 300));
 }
 
 void TweakBitmapDialog::show_current_settings() {

@@ -1,8 +1,10 @@
 #include "dialogs/tweak_params_dialog.h"
 
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialogs/editor_window.h"
 #include "dialogs/field_text.h"
 #include "dialogs/undo_keys.h"
 #include "engine/edit_session.h"
@@ -40,15 +42,29 @@ TweakParamsDialog::TweakParamsDialog(wxWindow* parent, edit_session* session)
                wxDEFAULT_DIALOG_STYLE, wxDialogNameStr),
       session(session),
       emitter(&session->emitter()) {
-  lifespan_ctrl = add_row("lifespan:", id_lifespan, 0, whole_number_text(emitter->lifespan));
-  direction_ctrl =
-      add_row("direction:", id_direction, 20, two_decimals_text(degrees(emitter->dir)));
-  emit_rate_ctrl = add_row("emit rate:", id_emit_rate, 40, whole_number_text(emitter->emit_rate));
-  speed_ctrl = add_row("speed:", id_speed, 60, two_decimals_text(emitter->speed));
-  force_ctrl = add_row("force:", id_force, 80, two_decimals_text(emitter->g));
+  auto* rows = new wxFlexGridSizer(2, wxSize(6, 4));
+  rows->AddGrowableCol(1);
+  lifespan_ctrl = add_row(rows, "lifespan:", id_lifespan, whole_number_text(emitter->lifespan),
+                          "lifespan: steps; a particle is drawn for this many steps (one step "
+                          "a frame), then vanishes");
+  direction_ctrl = add_row(rows, "direction:", id_direction,
+                           two_decimals_text(degrees(emitter->dir)),
+                           "direction: degrees; the force pushes particles away from this "
+                           "direction: 0 drifts left, 90 down, 180 right, 270 up");
+  emit_rate_ctrl = add_row(rows, "emit rate:", id_emit_rate, whole_number_text(emitter->emit_rate),
+                           "emit rate: particles per step; 0 or less emits none");
+  speed_ctrl = add_row(rows, "speed:", id_speed, two_decimals_text(emitter->speed),
+                       "speed: launch speed in a random direction; a new particle moves speed x "
+                       "0.005 view units per step (the 8x6 view is 8 units wide)");
+  force_ctrl = add_row(rows, "force:", id_force, two_decimals_text(emitter->g),
+                       "force: acceleration; every step adds force x 0.005 view units per step "
+                       "to each particle's velocity, away from the direction (a negative "
+                       "force pulls toward it)");
+  auto* layout = new wxBoxSizer(wxVERTICAL);
+  layout->Add(rows, wxSizerFlags(1).Expand().Border(wxALL, 6));
   settings_followed_ = session->on_change([this] { show_current_settings(); });
   forward_undo_keys(*this);
-  Show(true);
+  show_editor(this, layout, wxSize(150, 130));
 }
 
 void TweakParamsDialog::show_current_settings() {
@@ -59,13 +75,19 @@ void TweakParamsDialog::show_current_settings() {
   show_float_value(*force_ctrl, emitter->g);
 }
 
-wxTextCtrl* TweakParamsDialog::add_row(const char* label, int id, int y, const std::string& value) {
-  auto* field = new wxTextCtrl(this, id, wxEmptyString, wxPoint(50, y), wxSize(80, -1),
+wxTextCtrl* TweakParamsDialog::add_row(wxFlexGridSizer* rows, const char* label, int id,
+                                       const std::string& value, const char* hint) {
+  auto* field = new wxTextCtrl(this, id, wxEmptyString, wxDefaultPosition, wxSize(80, -1),
                                wxTE_PROCESS_ENTER, wxDefaultValidator, wxTextCtrlNameStr);
   field->ChangeValue(value);
-  // The label sits 5 pixels lower than its field, to line up with the text.
-  new wxStaticText(this, wxID_ANY, label, wxPoint(5, y + 5), wxDefaultSize, 0,
-                   wxStaticTextNameStr);
+  field->SetToolTip(hint);
+  fit_field_to(field, 80, "-00000.00");
+  commit_on_focus_loss(field);
+  auto* text = new wxStaticText(this, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
+                                wxStaticTextNameStr);
+  text->SetToolTip(hint);
+  rows->Add(text, wxSizerFlags().CenterVertical());
+  rows->Add(field, wxSizerFlags().Expand());
   return field;
 }
 

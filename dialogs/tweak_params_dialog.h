@@ -8,13 +8,15 @@
 
 class edit_session;
 struct standard_emitter;
+class wxFlexGridSizer;
 class wxTextCtrl;
 
 // A small modeless editor for the live emitter's numeric parameters. Enter in
-// a field writes that one value into the emitter as an edit that can be
-// undone, so the running simulation uses it from its next step; text that is
-// not a number reverts to the value in force. The fields follow changes made
-// elsewhere. Each menu choice opens a new one; nothing keeps it.
+// a field, or leaving a field the user has changed, writes that one value into
+// the emitter as an edit that can be undone, so the running simulation uses it
+// from its next step; text that is not a number reverts to the value in force.
+// The fields follow changes made elsewhere. Each menu choice opens a new one;
+// nothing keeps it.
 class TweakParamsDialog : public wxDialog {
  public:
   TweakParamsDialog(wxWindow* parent, edit_session* session);
@@ -31,7 +33,10 @@ class TweakParamsDialog : public wxDialog {
   wxTextCtrl* force_ctrl;
 
  private:
-  wxTextCtrl* add_row(const char* label, int id, int y, const std::string& value);
+  // A label and its field side by side; `hint` tells the field's meaning
+  // and unit.
+  wxTextCtrl* add_row(wxFlexGridSizer* rows, const char* label, int id, const std::string& value,
+                      const char* hint);
 
   void OnLifespanEnter(wxCommandEvent& event);
   void OnDirectionEnter(wxCommandEvent& event);
