@@ -74,7 +74,9 @@ void commit_on_focus_loss(wxTextCtrl* field) {
   });
   field->Bind(wxEVT_KILL_FOCUS, [field](wxFocusEvent& event) {
     event.Skip();
-    if (!field->IsModified() || field->IsBeingDeleted()) return;
+    // A closing editor loses focus too, while its controls are going away:
+    // nothing is committed then.
+    if (!field->IsModified() || field->IsBeingDeleted() || !field->IsShownOnScreen()) return;
     wxCommandEvent enter(wxEVT_TEXT_ENTER, field->GetId());
     enter.SetEventObject(field);
     enter.SetString(field->GetValue());

@@ -1,15 +1,20 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include <wx/button.h>
+#include <wx/clrpicker.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include "app/my_frame.h"
 #include "dialogs/color_map_dialog.h"
+#include "dialogs/color_map_strip.h"
+#include "images/checkerboard.h"
 #include "dialogs/color_point_row_text.h"
 #include "tests/dialogs/comma_locale.h"
+#include "tests/dialogs/layout_check.h"
 #include "tests/dialogs/live_emitter_test.h"
 
 namespace {
@@ -101,8 +106,8 @@ const field_texts zero_fields = {"0.00", "0", "0", "0", "0"};
 TEST_F(ColorMapDialogTest, OpensModelessListingTheEmitterPointsWithNothingSelected) {
   EXPECT_EQ(dialog->GetTitle(), "Edit Color Map");
   EXPECT_EQ(dialog->GetParent(), gui::main_frame());
-  EXPECT_EQ(dialog->GetSize(), wxSize(400, 300));
-  EXPECT_EQ(dialog->GetPosition(), wxPoint(0, 10));
+  EXPECT_GE(dialog->GetSize().x, 400);
+  EXPECT_GE(dialog->GetSize().y, 300);
   EXPECT_TRUE(dialog->IsShown());
   EXPECT_FALSE(dialog->IsModal());
   EXPECT_EQ(dialog->emitter, emitter);
@@ -114,40 +119,46 @@ TEST_F(ColorMapDialogTest, OpensModelessListingTheEmitterPointsWithNothingSelect
   EXPECT_EQ(texts(dialog->selected_fields), zero_fields);
 }
 
-TEST_F(ColorMapDialogTest, ControlsSitWhereTheLayoutPutsThem) {
+TEST_F(ColorMapDialogTest, ControlsKeepTheirOrderAndArrangement) {
   EXPECT_EQ(dialog->FindWindow(id_list), dialog->box);
-  EXPECT_EQ(dialog->box->GetPosition(), wxPoint(0, 10));
-  EXPECT_EQ(dialog->box->GetSize(), wxSize(200, 100));
+  EXPECT_GE(dialog->box->GetSize().x, 200);
+  EXPECT_GE(dialog->box->GetSize().y, 100);
   EXPECT_FALSE(dialog->box->HasMultipleSelection());
+  const wxRect list = dialog->box->GetRect();
 
   struct button_case {
     int id;
     const char* label;
-    int y;
   };
-  for (const button_case& b : {button_case{id_add, "Add Color Point", 10},
-                               button_case{id_change, "Change Color Point", 40},
-                               button_case{id_delete, "Delete Color Point", 70}}) {
+  // A column right of the list, in this order from the top.
+  int below = list.GetTop();
+  for (const button_case& b : {button_case{id_add, "Add Color Point"},
+                               button_case{id_change, "Change Color Point"},
+                               button_case{id_delete, "Delete Color Point"}}) {
     SCOPED_TRACE(b.label);
     wxWindow* button = dialog->FindWindow(b.id);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->GetLabel(), b.label);
-    EXPECT_EQ(button->GetPosition(), wxPoint(210, b.y));
-    EXPECT_EQ(button->GetSize().x, 100);
+    EXPECT_GT(button->GetPosition().x, list.GetRight());
+    EXPECT_GE(button->GetPosition().y, below);
+    EXPECT_GE(button->GetSize().x, 100);
+    below = button->GetRect().GetBottom();
   }
 
   struct row_case {
     const ColorMapDialog::point_fields& fields;
     color_point& point;
     const char* title;
-    int y;
     int first_id;
   };
   const row_case row_cases[] = {
-      {dialog->new_fields, dialog->new_point, "New Color Point Values", 120, 518},
-      {dialog->selected_fields, dialog->selected_point, "Selected Color Point Values", 170, 513},
+      {dialog->new_fields, dialog->new_point, "New Color Point Values", 518},
+      {dialog->selected_fields, dialog->selected_point, "Selected Color Point Values", 513},
   };
   const char* labels[] = {"P:", "R:", "G:", "B:", "A:"};
+  // The two rows below the list and the strip, new values first.
+  int above = std::max(list.GetBottom(), dialog->strip->GetRect().GetBottom());
+  EXPECT_GT(dialog->strip->GetPosition().y, list.GetBottom());
   for (const row_case& r : row_cases) {
     SCOPED_TRACE(r.title);
     const auto fields = fields_of(r.fields);
@@ -155,20 +166,31 @@ TEST_F(ColorMapDialogTest, ControlsSitWhereTheLayoutPutsThem) {
     auto* frame = dynamic_cast<wxStaticBox*>(fields[0]->GetPrevSibling()->GetPrevSibling());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetLabel(), r.title);
-    EXPECT_EQ(frame->GetPosition(), wxPoint(0, r.y));
-    EXPECT_EQ(frame->GetSize(), wxSize(300, 40));
+    EXPECT_GT(frame->GetPosition().y, above);
+    above = frame->GetRect().GetBottom();
+    const wxWindow* left = nullptr;
     for (int i = 0; i < 5; ++i) {
       SCOPED_TRACE(labels[i]);
       EXPECT_EQ(fields[i]->GetId(), r.first_id + i);
       EXPECT_EQ(dialog->FindWindow(r.first_id + i), fields[i]);
-      EXPECT_EQ(fields[i]->GetPosition(), wxPoint(15 + 60 * i, r.y + 15));
-      EXPECT_EQ(fields[i]->GetSize().x, 40);
+      EXPECT_GE(fields[i]->GetSize().x, 40);
       EXPECT_TRUE(fields[i]->HasFlag(wxTE_PROCESS_ENTER));
       auto* label = dynamic_cast<wxStaticText*>(fields[i]->GetPrevSibling());
       ASSERT_NE(label, nullptr);
       EXPECT_EQ(label->GetLabel(), labels[i]);
-      EXPECT_EQ(label->GetPosition(), wxPoint(3 + 60 * i, r.y + 19));
+      // Label beside field, the pairs left to right within the frame.
+      expect_beside(label, fields[i]);
+      if (left) {
+      expect_beside(left, label);
     }
+      left = fields[i];
+      EXPECT_TRUE(frame->GetRect().Contains(fields[i]->GetRect()));
+      EXPECT_FALSE(fields[i]->GetToolTipText().empty());
+    }
+    // The picker sits between blue and alpha.
+    ASSERT_NE(r.fields.picker, nullptr);
+    expect_beside(fields[3], r.fields.picker);
+    expect_beside(r.fields.picker, fields[4]->GetPrevSibling());
     EXPECT_EQ(r.fields.key->value, &r.point.key);
     EXPECT_EQ(r.fields.components[0]->value, &r.point.color.r);
     EXPECT_EQ(r.fields.components[3]->value, &r.point.color.a);
@@ -217,20 +239,26 @@ TEST_F(ColorMapDialogTest, EnterInANewRowFieldCommitsOnlyThatField) {
   EXPECT_EQ(shown_rows(), (rows{first_row, second_row, last_row}));
 }
 
-TEST_F(ColorMapDialogTest, KeysOutsideZeroToOneAreClampedByTheMap) {
-  add_point({"1.5", "1", "2", "3", "4"});
-  EXPECT_EQ(shown_rows(),
-            (rows{first_row, second_row, last_row, "1.00 :: (001 , 002 , 003, 004)"}));
+TEST_F(ColorMapDialogTest, KeysOutsideZeroToOneAreRefusedAndRevertLikeOtherInvalidText) {
+  for (const char* key : {"1.5", "-0.5", "1.01"}) {
+    SCOPED_TRACE(key);
+    gui::send_text_enter(dialog->new_fields.key, key);
+    EXPECT_EQ(texts(dialog->new_fields)[0], "0.00");
+    EXPECT_EQ(dialog->new_point.key, 0.0f);
+  }
+  // The edges themselves are positions on a particle's life.
+  gui::send_text_enter(dialog->new_fields.key, "1");
+  EXPECT_EQ(dialog->new_point.key, 1.0f);
+  gui::send_text_enter(dialog->new_fields.key, "0");
+  EXPECT_EQ(dialog->new_point.key, 0.0f);
 
-  add_point({"-0.5", "9", "8", "7", "6"});
-  const rows expected{"0.00 :: (009 , 008 , 007, 006)", first_row, second_row, last_row,
-                      "1.00 :: (001 , 002 , 003, 004)"};
+  // Adding with a refused key adds the point at the key in force; the other
+  // fields commit as typed.
+  add_point({"1.5", "1", "2", "3", "4"});
+  EXPECT_EQ(texts(dialog->new_fields)[0], "0.00");
+  const rows expected{first_row, "0.00 :: (001 , 002 , 003, 004)", second_row, last_row};
   EXPECT_EQ(shown_rows(), expected);
   EXPECT_EQ(emitter_rows(), expected);
-  // Both first points sit at key 0, and the map takes the later one there.
-  const packed_color at_zero = emitter->color_fun.packed_color_at(0.0f);
-  EXPECT_EQ((std::array<int, 4>{at_zero.r, at_zero.g, at_zero.b, at_zero.a}),
-            (std::array<int, 4>{255, 255, 255, 100}));
 }
 
 TEST_F(ColorMapDialogTest, DeletingTheFirstRowMovesTheNextPointToKeyZero) {
@@ -242,7 +270,7 @@ TEST_F(ColorMapDialogTest, DeletingTheFirstRowMovesTheNextPointToKeyZero) {
   EXPECT_EQ(dialog->box->GetSelection(), wxNOT_FOUND);
 }
 
-TEST_F(ColorMapDialogTest, AChangeThatMovesThePointLeavesItsRowSelectedShowingTheNextPoint) {
+TEST_F(ColorMapDialogTest, AChangeThatMovesThePointKeepsThatPointSelected) {
   add_point({"0.5", "0", "255", "0", "255"});
   select(1);
   dialog->selected_fields.key->ChangeValue("0.7");
@@ -251,15 +279,24 @@ TEST_F(ColorMapDialogTest, AChangeThatMovesThePointLeavesItsRowSelectedShowingTh
   const std::string moved = "0.70 :: (255 , 000 , 255, 140)";
   EXPECT_EQ(shown_rows(), (rows{first_row, green_row, moved, last_row}));
   EXPECT_EQ(emitter_rows(), shown_rows());
-  EXPECT_EQ(dialog->box->GetSelection(), 1);
-  // Re-selecting from code sends no selection event: the fields keep the edit.
+  // The selection follows the point to its new row, so the next commit (one
+  // more Tab through the fields) edits it again instead of writing over the
+  // 0.50 point that moved up.
+  EXPECT_EQ(dialog->box->GetSelection(), 2);
   EXPECT_EQ(texts(dialog->selected_fields), (field_texts{"0.7", "255", "0", "255", "140"}));
 
-  // Change again at once: the edited values go over the point now in row 1.
+  dialog->selected_fields.components[1]->ChangeValue("64");
   press(id_change);
-  EXPECT_EQ(shown_rows(), (rows{first_row, moved, moved, last_row}));
+  const std::string recoloured = "0.70 :: (255 , 064 , 255, 140)";
+  EXPECT_EQ(shown_rows(), (rows{first_row, green_row, recoloured, last_row}));
   EXPECT_EQ(emitter_rows(), shown_rows());
+  EXPECT_EQ(dialog->box->GetSelection(), 2);
+
+  // Moving to the front of equal keys and back: a point moved to key 0 sorts
+  // after the point already there.
+  gui::send_text_enter(dialog->selected_fields.key, "0");
   EXPECT_EQ(dialog->box->GetSelection(), 1);
+  EXPECT_EQ(shown_rows()[1], "0.00 :: (255 , 064 , 255, 140)");
 }
 
 TEST_F(ColorMapDialogTest, ARejectedComponentRevertsWhileTheOtherFourApply) {
@@ -307,12 +344,36 @@ TEST_F(ColorMapDialogTest, DeletingTheLastPointLeavesTheWhiteFallback) {
   EXPECT_EQ(emitter_rows(), expected);
 }
 
-TEST_F(ColorMapDialogTest, AComponentOf300IsShownAsTypedAndWrapsWhenPacked) {
+TEST_F(ColorMapDialogTest, AComponentOutsideZeroTo255IsRefusedAndTheFieldReverts) {
+  // In both rows, on Enter and on the button, as other invalid text.
+  gui::send_text_enter(dialog->new_fields.components[0], "300");
+  EXPECT_EQ(texts(dialog->new_fields)[1], "0");
+  EXPECT_EQ(dialog->new_point.color.r, 0.0f);
+  gui::send_text_enter(dialog->new_fields.components[3], "255");
+  EXPECT_EQ(dialog->new_point.color.a, 255.0f);
+
   add_point({"0.5", "300", "-5", "0", "255"});
-  EXPECT_EQ(shown_rows()[2], "0.50 :: (300 , -05 , 000, 255)");
-  const packed_color at_half = emitter->color_fun.packed_color_at(0.5f);
-  EXPECT_EQ(at_half.r, 44);
-  EXPECT_EQ(at_half.g, 251);
+  EXPECT_EQ(texts(dialog->new_fields), (field_texts{"0.5", "0", "0", "0", "255"}));
+  EXPECT_EQ(shown_rows()[2], "0.50 :: (000 , 000 , 000, 255)");
+
+  select(1);
+  type(dialog->selected_fields, {"0.3", "256", "1", "2", "-1"});
+  press(id_change);
+  EXPECT_EQ(texts(dialog->selected_fields), (field_texts{"0.3", "255", "1", "2", "140"}));
+  EXPECT_EQ(shown_rows()[1], "0.30 :: (255 , 001 , 002, 140)");
+  EXPECT_EQ(emitter_rows(), shown_rows());
+}
+
+TEST_F(ColorMapDialogTest, AComponentOf300FromAFileIsShownAsHeldAndKeptByAChange) {
+  // Files still hold what they hold; the editor shows it and a change of
+  // another member keeps it.
+  emitter->color_fun = color_map({{0, {300, 0, 0, 255}}, {1, {0, 0, 255, 255}}});
+  dialog = open_dialog();
+  EXPECT_EQ(shown_rows()[0], "0.00 :: (300 , 000 , 000, 255)");
+  select(0);
+  gui::send_text_enter(dialog->selected_fields.components[1], "9");
+  EXPECT_EQ(shown_rows()[0], "0.00 :: (300 , 009 , 000, 255)");
+  EXPECT_EQ(emitter->color_fun.packed_color_at(0).r, 44);
 }
 
 TEST_F(ColorMapDialogTest, EveryEditorShowsTheMapAfterAnEditInAnother) {
@@ -336,7 +397,110 @@ TEST_F(ColorMapDialogTest, FieldsAndRowsUseFullStopsUnderACommaLocale) {
   EXPECT_EQ(texts(dialog->new_fields), zero_fields);
   select(1);
   EXPECT_EQ(texts(dialog->selected_fields), (field_texts{"0.3", "255", "0", "255", "140"}));
-  add_point({"0.25", "1000", "0", "0", "0"});
-  EXPECT_EQ(shown_rows()[1], "0.25 :: (1000 , 000 , 000, 000)");
+  add_point({"0.25", "100", "0", "0", "0"});
+  EXPECT_EQ(shown_rows()[1], "0.25 :: (100 , 000 , 000, 000)");
   EXPECT_EQ(emitter->color_fun.points()[1].key, 0.25f);
+}
+
+namespace {
+
+bool rgb_is(const wxImage& image, int x, int y, int r, int g, int b) {
+  return image.GetRed(x, y) == r && image.GetGreen(x, y) == g && image.GetBlue(x, y) == b;
+}
+
+// Whether some pixel shows the colour, and the first row where one does.
+int first_row_showing(const wxImage& image, int r, int g, int b) {
+  for (int y = 0; y < image.GetHeight(); ++y) {
+    for (int x = 0; x < image.GetWidth(); ++x) {
+      if (rgb_is(image, x, y, r, g, b)) return y;
+    }
+  }
+  return -1;
+}
+
+// A colour with its alpha over either square of the checkerboard.
+int first_row_showing_through(const wxImage& image, packed_color c) {
+  int found = -1;
+  for (std::uint8_t shade : {checker_light, checker_dark}) {
+    const int y = first_row_showing(image, over_shade(c.r, c.a, shade),
+                                    over_shade(c.g, c.a, shade), over_shade(c.b, c.a, shade));
+    if (y >= 0 && (found < 0 || y < found)) found = y;
+  }
+  return found;
+}
+
+}  // namespace
+
+TEST_F(ColorMapDialogTest, TheStripShowsTheWholeMapAsParticlesGetIt) {
+  add_point({"0.5", "0", "255", "0", "255"});
+  color_map_strip* strip = dialog->strip;
+  ASSERT_TRUE(gui::pump_until([&] { return strip->IsShownOnScreen(); }));
+  gui::pump(gui::milliseconds(200));
+  const wxImage shown = gui::screen_pixels(strip);
+  ASSERT_TRUE(shown.IsOk());
+  const int width = shown.GetWidth();
+  ASSERT_GT(width, 100);
+  for (int x : {0, width / 5, width / 3, width / 2, 2 * width / 3, width - 1}) {
+    SCOPED_TRACE(x);
+    const packed_color expected = emitter->color_fun.packed_color_at(float(x) / float(width - 1));
+    EXPECT_TRUE(rgb_is(shown, x, 1, expected.r, expected.g, expected.b))
+        << int(shown.GetRed(x, 1)) << " " << int(shown.GetGreen(x, 1)) << " "
+        << int(shown.GetBlue(x, 1));
+  }
+  // The middle column is the point just added; the lower half shows its
+  // alpha: opaque green there, see-through blue at the end.
+  EXPECT_TRUE(rgb_is(shown, (width - 1) / 2, shown.GetHeight() - 1, 0, 255, 0));
+  const packed_color end = emitter->color_fun.packed_color_at(1);
+  EXPECT_EQ(first_row_showing(shown, end.r, end.g, end.b), 0);
+  EXPECT_GT(first_row_showing_through(shown, end), shown.GetHeight() / 2 - 1);
+}
+
+TEST_F(ColorMapDialogTest, EachRowShowsASwatchOfItsColourWithItsAlpha) {
+  ASSERT_TRUE(gui::pump_until([&] { return dialog->box->IsShownOnScreen(); }));
+  gui::pump(gui::milliseconds(200));
+  wxImage shown = gui::screen_pixels(dialog->box);
+  ASSERT_TRUE(shown.IsOk());
+  const packed_color magenta{255, 0, 255, 140};
+  const packed_color blue{0, 0, 255, 10};
+  const int magenta_row = first_row_showing(shown, 255, 0, 255);
+  const int blue_row = first_row_showing(shown, 0, 0, 255);
+  ASSERT_GE(magenta_row, 0);
+  ASSERT_GE(blue_row, 0);
+  EXPECT_LT(magenta_row, blue_row);  // the rows' order
+  EXPECT_GE(first_row_showing_through(shown, magenta), 0);
+  EXPECT_GE(first_row_showing_through(shown, blue), 0);
+  // The rows' text stays as it was.
+  EXPECT_EQ(shown_rows(), (rows{first_row, second_row, last_row}));
+
+  // A changed point shows its new colour.
+  select(1);
+  type(dialog->selected_fields, {"0.3", "0", "255", "0", "255"});
+  press(id_change);
+  gui::pump(gui::milliseconds(200));
+  shown = gui::screen_pixels(dialog->box);
+  EXPECT_LT(first_row_showing(shown, 255, 0, 255), 0);
+  EXPECT_GE(first_row_showing(shown, 0, 255, 0), 0);
+}
+
+TEST_F(ColorMapDialogTest, ThePickerSetsRedGreenAndBlueAndAlphaStaysAsTyped) {
+  const auto pick = [&](const ColorMapDialog::point_fields& row, const wxColour& colour) {
+    row.picker->SetColour(colour);
+    wxColourPickerEvent event(row.picker, row.picker->GetId(), colour);
+    row.picker->ProcessWindowEvent(event);
+  };
+  // The new row: the fields and the new point take the colour; nothing is
+  // added until the button.
+  pick(dialog->new_fields, wxColour(10, 20, 30));
+  EXPECT_EQ(texts(dialog->new_fields), (field_texts{"0.00", "10", "20", "30", "0"}));
+  EXPECT_EQ(dialog->new_point.color.b, 30.0f);
+  EXPECT_EQ(shown_rows(), (rows{first_row, second_row, last_row}));
+
+  // The selected row: the point changes at once, keeping its alpha.
+  select(1);
+  EXPECT_EQ(dialog->selected_fields.picker->GetColour(), wxColour(255, 0, 255));
+  pick(dialog->selected_fields, wxColour(1, 2, 3));
+  const rows expected{first_row, "0.30 :: (001 , 002 , 003, 140)", last_row};
+  EXPECT_EQ(shown_rows(), expected);
+  EXPECT_EQ(emitter_rows(), expected);
+  EXPECT_EQ(dialog->box->GetSelection(), 1);
 }

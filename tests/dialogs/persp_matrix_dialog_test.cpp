@@ -44,7 +44,8 @@ TEST_F(PerspMatrixDialogTest, OpensModelessWithTheTwoChoicesAndTheZoomInEffectSe
   ASSERT_NE(choice, nullptr);
   auto* dialog = gui::newest_window_of_type<PerspMatrixDialog>();
   EXPECT_EQ(dialog->GetTitle(), "Change Persp Matrix");
-  EXPECT_EQ(dialog->GetSize(), wxSize(150, 100));
+  EXPECT_GE(dialog->GetSize().x, 150);
+  EXPECT_GE(dialog->GetSize().y, 100);
   EXPECT_EQ(dialog->GetParent(), gui::main_frame());
   EXPECT_TRUE(dialog->IsShown());
   EXPECT_FALSE(dialog->IsModal());

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "app/my_frame.h"
 #include "dialogs/tweak_bitmap_dialog.h"
 #include "engine/texture_cache.h"
+#include "images/checkerboard.h"
 #include "images/image_file.h"
 #include "render/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
@@ -21,6 +23,14 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The preview's room: textures are scaled to fill it, keeping their shape.
+constexpr int preview_side = 192;
+
+wxSize fitted_preview_size(wxSize image) {
+  const double fit = std::min(double(preview_side) / image.x, double(preview_side) / image.y);
+  return wxSize(int(std::lround(image.x * fit)), int(std::lround(image.y * fit)));
+}
 
 std::string file_text(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -111,12 +121,15 @@ TEST_F(TweakBitmapDialogTest, ListsThePlainVisibleFilesAndSelectsAndPreviewsTheC
 
   EXPECT_EQ(dialog->GetTitle(), "Select Bitmap");
   EXPECT_EQ(dialog->GetParent(), gui::main_frame());
-  EXPECT_EQ(dialog->GetSize(), wxSize(400, 300));
+  EXPECT_GE(dialog->GetSize().x, 400);
+  EXPECT_GE(dialog->GetSize().y, 300);
   EXPECT_TRUE(dialog->IsShown());
   EXPECT_FALSE(dialog->IsModal());
   EXPECT_EQ(dialog->canvas, canvas);
-  EXPECT_EQ(choice->GetPosition(), wxPoint(50, 0));
-  EXPECT_EQ(dialog->preview->GetPosition(), wxPoint(50, 30));
+  // The choice above the preview, their left edges in line.
+  EXPECT_EQ(choice->GetPosition().x, dialog->preview->GetPosition().x);
+  EXPECT_LE(choice->GetRect().GetBottom(), dialog->preview->GetPosition().y);
+  EXPECT_GE(choice->GetSize().x, 140);
 
   // The system's own listing order, unsorted, without the hidden file and
   // the subfolder.
@@ -134,7 +147,7 @@ TEST_F(TweakBitmapDialogTest, ListsThePlainVisibleFilesAndSelectsAndPreviewsTheC
   EXPECT_EQ(choice->GetStringSelection(), "particle8.rgb");
   ASSERT_TRUE(dialog->preview->GetBitmap().IsOk());
   EXPECT_EQ(dialog->preview->GetBitmap().GetSize(),
-            image_size_of("particle_images\\particle8.rgb"));
+            fitted_preview_size(image_size_of("particle_images\\particle8.rgb")));
   EXPECT_TRUE(gui::shown_messages().empty());
 
   // The preview wrote nothing into the working folder.
@@ -154,10 +167,11 @@ TEST_F(TweakBitmapDialogTest, AChoiceSwitchesTheTextureOfNewParticlesOnlyAndTheP
   EXPECT_EQ(emitter.texture_file, "particle_images\\square.rgb");
   EXPECT_NE(emitter.texture_id, old_texture);
   EXPECT_NE(emitter.texture_id, 0u);
-  // A smaller picture than the start-up texture: the preview takes its size.
+  // A smaller picture than the start-up texture: the preview enlarges it to
+  // fill its room.
   ASSERT_TRUE(dialog->preview->GetBitmap().IsOk());
-  EXPECT_EQ(dialog->preview->GetBitmap().GetSize(), wxSize(16, 16));
   EXPECT_EQ(image_size_of("particle_images\\square.rgb"), wxSize(16, 16));
+  EXPECT_EQ(dialog->preview->GetBitmap().GetSize(), wxSize(preview_side, preview_side));
 
   emitter.step();
   EXPECT_EQ(emitter.particles.back().sprite.texture_id, emitter.texture_id);
@@ -237,7 +251,8 @@ TEST_F(TweakBitmapDialogTest, ACurrentTextureOutsideTheFolderLeavesNothingSelect
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(choice_of(dialog)->GetSelection(), wxNOT_FOUND);
   ASSERT_TRUE(dialog->preview->GetBitmap().IsOk());
-  EXPECT_EQ(dialog->preview->GetBitmap().GetSize(), image_size_of("other\\square.rgb"));
+  EXPECT_EQ(dialog->preview->GetBitmap().GetSize(),
+            fitted_preview_size(image_size_of("other\\square.rgb")));
 }
 
 TEST_F(TweakBitmapDialogTest, AMissingFolderGivesAnEmptyListAndAMissingCurrentTextureNoPreview) {
@@ -276,4 +291,44 @@ TEST_F(TweakBitmapDialogTest, AnUnreadableCurrentTextureIsReportedOncePerName) {
   open_dialog();
   EXPECT_EQ(messages_naming(second), 1);
   EXPECT_EQ(gui::shown_messages().size(), 2u);
+}
+
+TEST_F(TweakBitmapDialogTest, APreviewShowsTheShapeInAlphaOverACheckerboardScaledToFit) {
+  // White everywhere, the shape only in alpha: transparent on the left half,
+  // opaque on the right, half covered along the bottom row.
+  const int side = 32;
+  wxImage shape(side, side);
+  shape.SetRGB(wxRect(0, 0, side, side), 255, 255, 255);
+  shape.InitAlpha();
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      shape.SetAlpha(x, y, x < side / 2 ? 0 : (y == side - 1 ? 128 : 255));
+    }
+  }
+  ASSERT_TRUE(shape.SaveFile((work / "particle_images" / "shape.png").string(), wxBITMAP_TYPE_PNG));
+  TweakBitmapDialog* dialog = open_dialog();
+  ASSERT_NE(dialog, nullptr);
+  choose(choice_of(dialog), "shape.png");
+  ASSERT_TRUE(dialog->preview->GetBitmap().IsOk());
+  const wxImage shown = dialog->preview->GetBitmap().ConvertToImage();
+  ASSERT_EQ(shown.GetSize(), wxSize(preview_side, preview_side));  // six times enlarged
+
+  struct probe {
+    int x, y;  // from the top left of the preview
+    int expected;  // grey level
+  };
+  const probe probes[] = {
+      {4, 4, checker_light},  {12, 4, checker_dark},  {4, 12, checker_dark},
+      {12, 12, checker_light}, {80, 100, checker_light}, {88, 100, checker_dark},
+      {100, 4, 255},          {190, 100, 255},
+      // Bottom image row (six preview rows), alpha 128 over both shades.
+      {100, 190, over_shade(255, 128, checker_dark)},
+      {108, 190, over_shade(255, 128, checker_light)},
+  };
+  for (const probe& p : probes) {
+    SCOPED_TRACE("(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
+    EXPECT_EQ(shown.GetRed(p.x, p.y), p.expected);
+    EXPECT_EQ(shown.GetGreen(p.x, p.y), p.expected);
+    EXPECT_EQ(shown.GetBlue(p.x, p.y), p.expected);
+  }
 }

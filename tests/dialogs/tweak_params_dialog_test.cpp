@@ -1,10 +1,12 @@
 #include <string>
+#include <vector>
 
 #include <wx/stattext.h>
 
 #include "app/my_frame.h"
 #include "dialogs/tweak_params_dialog.h"
 #include "tests/dialogs/comma_locale.h"
+#include "tests/dialogs/layout_check.h"
 #include "tests/dialogs/live_emitter_test.h"
 
 namespace {
@@ -39,8 +41,8 @@ TEST_F(TweakParamsDialogTest, OpensModelessOnTheLiveEmitterWithItsValues) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->GetTitle(), "Param Editor");
   EXPECT_EQ(dialog->GetParent(), gui::main_frame());
-  EXPECT_EQ(dialog->GetSize(), wxSize(150, 130));
-  EXPECT_EQ(dialog->GetPosition(), wxPoint(0, 10));
+  EXPECT_GE(dialog->GetSize().x, 150);
+  EXPECT_GE(dialog->GetSize().y, 130);
   EXPECT_TRUE(dialog->IsShown());
   EXPECT_FALSE(dialog->IsModal());
   EXPECT_EQ(dialog->emitter, emitter);
@@ -49,28 +51,36 @@ TEST_F(TweakParamsDialogTest, OpensModelessOnTheLiveEmitterWithItsValues) {
     int id;
     wxTextCtrl* field;
     const char* label;
-    int y;
     const char* shown;
+    // Words the field's hint must hold: its meaning and unit.
+    std::vector<const char*> hint;
   };
   const row rows[] = {
-      {505, dialog->lifespan_ctrl, "lifespan:", 0, "120"},
-      {509, dialog->direction_ctrl, "direction:", 20, "180.00"},
-      {506, dialog->emit_rate_ctrl, "emit rate:", 40, "2"},
-      {507, dialog->speed_ctrl, "speed:", 60, "0.50"},
-      {508, dialog->force_ctrl, "force:", 80, "0.05"},
+      {505, dialog->lifespan_ctrl, "lifespan:", "120", {"lifespan", "steps"}},
+      {509, dialog->direction_ctrl, "direction:", "180.00",
+       {"direction: degrees", "0 drifts left, 90 down"}},
+      {506, dialog->emit_rate_ctrl, "emit rate:", "2", {"emit rate: particles per step"}},
+      {507, dialog->speed_ctrl, "speed:", "0.50", {"speed", "view units per step"}},
+      {508, dialog->force_ctrl, "force:", "0.05", {"force", "view units per step"}},
   };
+  const wxWindow* above = nullptr;
   for (const row& r : rows) {
     SCOPED_TRACE(r.label);
     ASSERT_EQ(dialog->FindWindow(r.id), r.field);
     EXPECT_EQ(text(r.field), r.shown);
-    EXPECT_EQ(r.field->GetPosition(), wxPoint(50, r.y));
-    EXPECT_EQ(r.field->GetSize().x, 80);
+    EXPECT_GE(r.field->GetSize().x, 80);
     EXPECT_TRUE(r.field->HasFlag(wxTE_PROCESS_ENTER));
-    // The label is created right after its field.
+    // The label is created right after its field and sits to its left.
     auto* label = dynamic_cast<wxStaticText*>(r.field->GetNextSibling());
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetLabel(), r.label);
-    EXPECT_EQ(label->GetPosition(), wxPoint(5, r.y + 5));
+    expect_beside(label, r.field);
+    // Rows from top to bottom in the order of creation.
+    if (above) {
+      EXPECT_GE(r.field->GetPosition().y, above->GetRect().GetBottom());
+    }
+    above = r.field;
+    for (const char* words : r.hint) EXPECT_TRUE(r.field->GetToolTipText().Contains(words)) << words;
   }
 }
 

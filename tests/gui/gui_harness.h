@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include <wx/image.h>
 #include <wx/string.h>
 #include <wx/window.h>
 
@@ -73,5 +74,10 @@ rgb_frame render_and_read_back(TestGLCanvas* canvas);
 
 // The same with the frame drawn by `draw`, in the canvas's context.
 rgb_frame draw_and_read_back(TestGLCanvas* canvas, const std::function<void()>& draw);
+
+// What the window shows on the screen now, read back from the display, rows
+// top first; an empty image when it cannot be read. The window must not be
+// covered by another.
+wxImage screen_pixels(wxWindow* window);
 
 }  // namespace gui
