@@ -102,7 +102,7 @@ ColorMapDialog::ColorMapBox::ColorMapBox(wxWindow* parent, wxWindowID id, const 
                                          const wxSize& size, color_map* target)
     : wxListBox(parent, id, pos, size, 0, nullptr, 0, wxDefaultValidator, wxListBoxNameStr),
       target(target) {
-  show_row_swatches(m_treeview, &work_points);
+  show_row_swatches(m_treeview, &work_points, GetCharHeight() - 3);
 }
 
 void ColorMapDialog::ColorMapBox::reload() {
@@ -143,7 +143,8 @@ ColorMapDialog::ColorMapDialog(wxWindow* parent, edit_session* session)
   // Room for a swatch, the widest row a component in range gives and a
   // scroll bar, and for five rows.
   const wxSize row_text = box->GetTextExtent("0.00 :: (000 , 000 , 000, 000)");
-  box->SetMinSize(wxSize(std::max(200, row_text.x + 80), std::max(100, 6 * row_text.y + 12)));
+  box->SetMinSize(
+      wxSize(std::max(200, row_text.x + 2 * row_text.y + 40), std::max(100, 6 * row_text.y + 12)));
   auto* buttons = new wxBoxSizer(wxVERTICAL);
   for (const auto& [id, label] : {std::pair{id_add_point, "Add Color Point"},
                                   std::pair{id_change_point, "Change Color Point"},
@@ -193,7 +194,7 @@ ColorMapDialog::point_fields ColorMapDialog::add_point_row(wxBoxSizer* layout, c
   // of the window's structure expect.
   const auto add_label = [&](const char* label) {
     auto* text = new wxStaticText(this, wxID_ANY, label);
-    row->Add(text, wxSizerFlags().CenterVertical().Border(wxLEFT, row->IsEmpty() ? 2 : 8));
+    row->Add(text, wxSizerFlags().CenterVertical().Border(wxLEFT, row->IsEmpty() ? 4 : 8));
     return text;
   };
   const auto add_field = [&](wxStaticText* label, wxTextCtrl* field, const wxString& hint) {
@@ -223,6 +224,7 @@ ColorMapDialog::point_fields ColorMapDialog::add_point_row(wxBoxSizer* layout, c
       row->Add(fields.picker, wxSizerFlags().CenterVertical().Border(wxLEFT, 6));
     }
   }
+  row->AddSpacer(4);
   fields.show_color(point);
   layout->Add(row, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, 6));
   return fields;

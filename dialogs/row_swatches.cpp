@@ -11,11 +11,15 @@
 
 namespace {
 
-constexpr int swatch_width = 28;
-constexpr int swatch_height = 14;
 constexpr int checker_cell = 4;
 
-GdkPixbuf* swatch_of(const color4& color) {
+struct swatch_source {
+  const std::vector<color_point>* points;
+  int height;
+};
+
+GdkPixbuf* swatch_of(const color4& color, int swatch_height) {
+  const int swatch_width = 2 * swatch_height;
   const packed_color packed = pack_color(color);
   wxImage swatch(swatch_width, swatch_height);
   swatch.SetRGB(wxRect(0, 0, swatch_width, swatch_height), packed.r, packed.g, packed.b);
@@ -45,7 +49,8 @@ GdkPixbuf* swatch_of(const color4& color) {
 
 void set_row_swatch(GtkTreeViewColumn*, GtkCellRenderer* renderer, GtkTreeModel* model,
                     GtkTreeIter* row, gpointer data) {
-  const auto* points = static_cast<const std::vector<color_point>*>(data);
+  const auto* source = static_cast<const swatch_source*>(data);
+  const std::vector<color_point>* points = source->points;
   GtkTreePath* path = gtk_tree_model_get_path(model, row);
   const int index = gtk_tree_path_get_indices(path)[0];
   gtk_tree_path_free(path);
@@ -53,20 +58,21 @@ void set_row_swatch(GtkTreeViewColumn*, GtkCellRenderer* renderer, GtkTreeModel*
     g_object_set(renderer, "pixbuf", nullptr, nullptr);
     return;
   }
-  GdkPixbuf* swatch = swatch_of((*points)[std::size_t(index)].color);
+  GdkPixbuf* swatch = swatch_of((*points)[std::size_t(index)].color, source->height);
   g_object_set(renderer, "pixbuf", swatch, nullptr);
   g_object_unref(swatch);
 }
 
 }  // namespace
 
-void show_row_swatches(_GtkTreeView* view, const std::vector<color_point>* points) {
+void show_row_swatches(_GtkTreeView* view, const std::vector<color_point>* points, int height) {
   GtkTreeViewColumn* column = gtk_tree_view_get_column(view, 0);
   if (!column) return;
   GtkCellRenderer* renderer = gtk_cell_renderer_pixbuf_new();
   g_object_set(renderer, "xpad", 3, nullptr);
   gtk_tree_view_column_pack_start(column, renderer, FALSE);
   gtk_cell_layout_reorder(GTK_CELL_LAYOUT(column), renderer, 0);
-  gtk_tree_view_column_set_cell_data_func(column, renderer, set_row_swatch,
-                                          const_cast<std::vector<color_point>*>(points), nullptr);
+  gtk_tree_view_column_set_cell_data_func(
+      column, renderer, set_row_swatch, new swatch_source{points, std::max(8, height)},
+      [](gpointer source) { delete static_cast<swatch_source*>(source); });
 }

@@ -9,5 +9,6 @@ struct _GtkTreeView;
 // Puts a swatch before the text of each row of a GTK list view: row i shows
 // the colour of points[i] as particles are drawn with it, its left half
 // opaque and its right half with its alpha over a checkerboard. The rows'
-// texts stay as they are. `points` must outlive the view.
-void show_row_swatches(_GtkTreeView* view, const std::vector<color_point>* points);
+// texts stay as they are. Swatches are `height` pixels high (a line of text)
+// and twice as wide. `points` must outlive the view.
+void show_row_swatches(_GtkTreeView* view, const std::vector<color_point>* points, int height);

@@ -8,96 +8,14 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "app/my_frame.h"
-#include "dialogs/color_map_dialog.h"
 #include "dialogs/color_map_strip.h"
-#include "images/checkerboard.h"
-#include "dialogs/color_point_row_text.h"
+#include "tests/dialogs/color_map_dialog_fixture.h"
 #include "tests/dialogs/comma_locale.h"
 #include "tests/dialogs/layout_check.h"
-#include "tests/dialogs/live_emitter_test.h"
 
 namespace {
 
-using rows = std::vector<std::string>;
-using field_texts = std::array<std::string, 5>;  // key, r, g, b, a
-
-const std::string first_row = "0.00 :: (255 , 255 , 255, 100)";
-const std::string second_row = "0.30 :: (255 , 000 , 255, 140)";
-const std::string last_row = "1.00 :: (000 , 000 , 255, 010)";
-const std::string green_row = "0.50 :: (000 , 255 , 000, 255)";
-
-enum control_id : int {
-  id_list = 510,
-  id_delete = 511,
-  id_add = 512,
-  id_change = 523,
-};
-
-class ColorMapDialogTest : public live_emitter_test {
- protected:
-  void SetUp() override {
-    live_emitter_test::SetUp();
-    if (HasFatalFailure()) return;
-    dialog = open_dialog();
-    ASSERT_NE(dialog, nullptr);
-  }
-
-  static ColorMapDialog* open_dialog() {
-    return open_from_menu<ColorMapDialog>(id_change_color_map);
-  }
-
-  rows shown_rows(ColorMapDialog* d = nullptr) const {
-    d = d ? d : dialog;
-    rows shown;
-    for (unsigned i = 0; i < d->box->GetCount(); ++i) {
-      shown.push_back(d->box->GetString(i).utf8_string());
-    }
-    return shown;
-  }
-
-  // The live emitter's map, as the list would show it.
-  rows emitter_rows() const {
-    rows shown;
-    for (const color_point& p : emitter->color_fun.points()) {
-      shown.push_back(color_point_row_text(p));
-    }
-    return shown;
-  }
-
-  static std::vector<wxTextCtrl*> fields_of(const ColorMapDialog::point_fields& row) {
-    return {row.key, row.components[0], row.components[1], row.components[2], row.components[3]};
-  }
-
-  static field_texts texts(const ColorMapDialog::point_fields& row) {
-    field_texts shown;
-    const auto fields = fields_of(row);
-    for (int i = 0; i < 5; ++i) shown[i] = text(fields[i]);
-    return shown;
-  }
-
-  // Typing without Enter: nothing is committed yet.
-  static void type(const ColorMapDialog::point_fields& row, const field_texts& typed) {
-    const auto fields = fields_of(row);
-    for (int i = 0; i < 5; ++i) fields[i]->ChangeValue(typed[i]);
-  }
-
-  void press(int id, ColorMapDialog* d = nullptr) {
-    d = d ? d : dialog;
-    auto* button = dynamic_cast<wxButton*>(d->FindWindow(id));
-    ASSERT_NE(button, nullptr);
-    gui::send_button(button);
-  }
-
-  void select(int row) { gui::send_list_selection(dialog->box, row); }
-
-  void add_point(const field_texts& typed) {
-    type(dialog->new_fields, typed);
-    press(id_add);
-  }
-
-  ColorMapDialog* dialog = nullptr;
-};
+using ColorMapDialogTest = color_map_dialog_test;
 
 const field_texts zero_fields = {"0.00", "0", "0", "0", "0"};
 
@@ -400,86 +318,6 @@ TEST_F(ColorMapDialogTest, FieldsAndRowsUseFullStopsUnderACommaLocale) {
   add_point({"0.25", "100", "0", "0", "0"});
   EXPECT_EQ(shown_rows()[1], "0.25 :: (100 , 000 , 000, 000)");
   EXPECT_EQ(emitter->color_fun.points()[1].key, 0.25f);
-}
-
-namespace {
-
-bool rgb_is(const wxImage& image, int x, int y, int r, int g, int b) {
-  return image.GetRed(x, y) == r && image.GetGreen(x, y) == g && image.GetBlue(x, y) == b;
-}
-
-// Whether some pixel shows the colour, and the first row where one does.
-int first_row_showing(const wxImage& image, int r, int g, int b) {
-  for (int y = 0; y < image.GetHeight(); ++y) {
-    for (int x = 0; x < image.GetWidth(); ++x) {
-      if (rgb_is(image, x, y, r, g, b)) return y;
-    }
-  }
-  return -1;
-}
-
-// A colour with its alpha over either square of the checkerboard.
-int first_row_showing_through(const wxImage& image, packed_color c) {
-  int found = -1;
-  for (std::uint8_t shade : {checker_light, checker_dark}) {
-    const int y = first_row_showing(image, over_shade(c.r, c.a, shade),
-                                    over_shade(c.g, c.a, shade), over_shade(c.b, c.a, shade));
-    if (y >= 0 && (found < 0 || y < found)) found = y;
-  }
-  return found;
-}
-
-}  // namespace
-
-TEST_F(ColorMapDialogTest, TheStripShowsTheWholeMapAsParticlesGetIt) {
-  add_point({"0.5", "0", "255", "0", "255"});
-  color_map_strip* strip = dialog->strip;
-  ASSERT_TRUE(gui::pump_until([&] { return strip->IsShownOnScreen(); }));
-  gui::pump(gui::milliseconds(200));
-  const wxImage shown = gui::screen_pixels(strip);
-  ASSERT_TRUE(shown.IsOk());
-  const int width = shown.GetWidth();
-  ASSERT_GT(width, 100);
-  for (int x : {0, width / 5, width / 3, width / 2, 2 * width / 3, width - 1}) {
-    SCOPED_TRACE(x);
-    const packed_color expected = emitter->color_fun.packed_color_at(float(x) / float(width - 1));
-    EXPECT_TRUE(rgb_is(shown, x, 1, expected.r, expected.g, expected.b))
-        << int(shown.GetRed(x, 1)) << " " << int(shown.GetGreen(x, 1)) << " "
-        << int(shown.GetBlue(x, 1));
-  }
-  // The middle column is the point just added; the lower half shows its
-  // alpha: opaque green there, see-through blue at the end.
-  EXPECT_TRUE(rgb_is(shown, (width - 1) / 2, shown.GetHeight() - 1, 0, 255, 0));
-  const packed_color end = emitter->color_fun.packed_color_at(1);
-  EXPECT_EQ(first_row_showing(shown, end.r, end.g, end.b), 0);
-  EXPECT_GT(first_row_showing_through(shown, end), shown.GetHeight() / 2 - 1);
-}
-
-TEST_F(ColorMapDialogTest, EachRowShowsASwatchOfItsColourWithItsAlpha) {
-  ASSERT_TRUE(gui::pump_until([&] { return dialog->box->IsShownOnScreen(); }));
-  gui::pump(gui::milliseconds(200));
-  wxImage shown = gui::screen_pixels(dialog->box);
-  ASSERT_TRUE(shown.IsOk());
-  const packed_color magenta{255, 0, 255, 140};
-  const packed_color blue{0, 0, 255, 10};
-  const int magenta_row = first_row_showing(shown, 255, 0, 255);
-  const int blue_row = first_row_showing(shown, 0, 0, 255);
-  ASSERT_GE(magenta_row, 0);
-  ASSERT_GE(blue_row, 0);
-  EXPECT_LT(magenta_row, blue_row);  // the rows' order
-  EXPECT_GE(first_row_showing_through(shown, magenta), 0);
-  EXPECT_GE(first_row_showing_through(shown, blue), 0);
-  // The rows' text stays as it was.
-  EXPECT_EQ(shown_rows(), (rows{first_row, second_row, last_row}));
-
-  // A changed point shows its new colour.
-  select(1);
-  type(dialog->selected_fields, {"0.3", "0", "255", "0", "255"});
-  press(id_change);
-  gui::pump(gui::milliseconds(200));
-  shown = gui::screen_pixels(dialog->box);
-  EXPECT_LT(first_row_showing(shown, 255, 0, 255), 0);
-  EXPECT_GE(first_row_showing(shown, 0, 255, 0), 0);
 }
 
 TEST_F(ColorMapDialogTest, ThePickerSetsRedGreenAndBlueAndAlphaStaysAsTyped) {

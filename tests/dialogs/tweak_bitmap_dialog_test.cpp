@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/filefn.h>
+#include <wx/imagpng.h>
 #include <wx/statbmp.h>
 
 #include "app/my_frame.h"
@@ -305,6 +306,7 @@ TEST_F(TweakBitmapDialogTest, APreviewShowsTheShapeInAlphaOverACheckerboardScale
       shape.SetAlpha(x, y, x < side / 2 ? 0 : (y == side - 1 ? 128 : 255));
     }
   }
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   ASSERT_TRUE(shape.SaveFile((work / "particle_images" / "shape.png").string(), wxBITMAP_TYPE_PNG));
   TweakBitmapDialog* dialog = open_dialog();
   ASSERT_NE(dialog, nullptr);
