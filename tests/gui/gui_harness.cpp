@@ -1,7 +1,6 @@
 #include "tests/gui/gui_harness.h"
 
 #include <GL/gl.h>
-#include <gtk/gtk.h>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -10,7 +9,6 @@
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
-#include <wx/toplevel.h>
 
 #include "app/my_frame.h"
 #include "render/test_gl_canvas.h"
@@ -128,35 +126,6 @@ rgb_frame draw_and_read_back(TestGLCanvas* canvas, const std::function<void()>& 
   glReadPixels(viewport[0], viewport[1], frame.width, frame.height, GL_RGB, GL_UNSIGNED_BYTE,
                frame.pixels.data());
   return frame;
-}
-
-wxImage screen_pixels(wxWindow* window) {
-  wxWindow* top = wxGetTopLevelParent(window);
-  if (!top) return wxImage();
-  GdkWindow* top_window = gtk_widget_get_window(top->GetHandle());
-  if (!top_window) return wxImage();
-  int origin_x = 0;
-  int origin_y = 0;
-  gdk_window_get_origin(top_window, &origin_x, &origin_y);
-  const wxPoint at = window->GetScreenPosition();
-  const wxSize size = window->GetSize();
-  GdkPixbuf* shown =
-      gdk_pixbuf_get_from_window(top_window, at.x - origin_x, at.y - origin_y, size.x, size.y);
-  if (!shown) return wxImage();
-  const int width = gdk_pixbuf_get_width(shown);
-  const int height = gdk_pixbuf_get_height(shown);
-  const int stride = gdk_pixbuf_get_rowstride(shown);
-  const int channels = gdk_pixbuf_get_n_channels(shown);
-  const guchar* in = gdk_pixbuf_get_pixels(shown);
-  wxImage image(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const guchar* pixel = in + y * stride + x * channels;
-      image.SetRGB(x, y, pixel[0], pixel[1], pixel[2]);
-    }
-  }
-  g_object_unref(shown);
-  return image;
 }
 
 }  // namespace gui
