@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <wx/listbox.h>
 #include <wx/statbmp.h>
 #include <wx/uiaction.h>
@@ -54,15 +56,19 @@ TEST_F(EditorsFollowTest, AnImportRefreshesEveryOpenEditor) {
   EXPECT_EQ(text(colors->selected_fields.key), "0.75");
   EXPECT_EQ(text(colors->selected_fields.components[3]), "12");
   EXPECT_EQ(choice_in(bitmap, 151)->GetStringSelection(), "spark.rgb");
-  const wxSize spark = bitmap->preview->GetBitmap().GetSize();
+  const wxImage spark = bitmap->preview->GetBitmap().ConvertToImage();
   EXPECT_EQ(choice_in(persp, 504)->GetSelection(), 0);
 
   // A texture chosen in another chooser shows in this one, preview and all.
   TweakBitmapDialog* another = open_bitmap();
   gui::send_choice(choice_in(another, 151), choice_in(another, 151)->FindString("square.rgb"));
   EXPECT_EQ(choice_in(bitmap, 151)->GetStringSelection(), "square.rgb");
-  EXPECT_EQ(bitmap->preview->GetBitmap().GetSize(), wxSize(16, 16));
-  EXPECT_NE(spark, wxSize(16, 16));
+  // Previews fill the same room, so the picture itself must differ.
+  const wxImage square = bitmap->preview->GetBitmap().ConvertToImage();
+  ASSERT_TRUE(square.IsOk() && spark.IsOk());
+  const int samples = 3 * square.GetWidth() * square.GetHeight();
+  EXPECT_FALSE(square.GetSize() == spark.GetSize() &&
+               std::equal(square.GetData(), square.GetData() + samples, spark.GetData()));
 }
 
 TEST_F(EditorsFollowTest, AFieldTheUserIsTypingInIsNotOverwritten) {
