@@ -220,7 +220,8 @@ TEST_F(TweakBitmapDialogTest, AFileThatIsNoImageKeepsThePreviousTextureDrawingAn
   // The dialog shows the texture in use, not the one that failed.
   EXPECT_EQ(choice_of(dialog)->GetStringSelection(), "square.rgb");
   ASSERT_TRUE(dialog->preview->GetBitmap().IsOk());
-  EXPECT_EQ(dialog->preview->GetBitmap().GetSize(), wxSize(16, 16));
+  // The 16 x 16 square, enlarged to fill the preview.
+  EXPECT_EQ(dialog->preview->GetBitmap().GetSize(), wxSize(preview_side, preview_side));
   ASSERT_EQ(gui::shown_messages().size(), 1u);
   EXPECT_TRUE(any_message_names("notes.txt"));
   EXPECT_TRUE(any_message_names("square.rgb"));
