@@ -21,12 +21,12 @@ namespace {
 constexpr std::streamsize max_file_size = 16 * 1024 * 1024;
 
 const text_pattern& opening_tag() {
-  static const text_pattern pattern(R"(<standard_emitter>)", "<");
+  static const text_pattern pattern("<standard_emitter>");
   return pattern;
 }
 
 const text_pattern& closing_tag() {
-  static const text_pattern pattern(R"(<\\standard_emitter>)", "<");
+  static const text_pattern pattern("<\\standard_emitter>");
   return pattern;
 }
 
@@ -52,10 +52,10 @@ standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
   standard_emitter emitter = default_emitter(failed_textures);
   text_match opening;
   if (!search_text(cursor, end, opening_tag(), opening)) return emitter;
-  text_cursor at = opening[0].second;
+  text_cursor at = opening.end;
   text_cursor block_limit = at;
   text_match closing;
-  if (search_text(at, end, closing_tag(), closing)) block_limit = closing[0].second;
+  if (search_text(at, end, closing_tag(), closing)) block_limit = closing.end;
 
   search_memo memo;
   // Only the last texture named counts, so only that one is loaded: a file
