@@ -73,6 +73,8 @@ standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
       read_float(emitter.speed, at, block_limit, &memo);
     } else if (name == "emit_rate") {
       read_int(emitter.emit_rate, at, block_limit, &memo);
+    } else if (name == "lifespan") {
+      read_int(emitter.lifespan, at, block_limit, &memo);
     } else if (name == "texture_file") {
       // A key without a quoted name names the empty file, which fails to load.
       std::string file;
@@ -93,8 +95,7 @@ standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
   return emitter;
 }
 
-standard_emitter read_standard_emitter(const std::string& path,
-                                       std::vector<std::string>* failed_textures) {
+std::string read_emitter_file(const std::string& path) {
   errno = 0;
   std::ifstream in(path);
   if (!in)
@@ -108,6 +109,12 @@ standard_emitter read_standard_emitter(const std::string& path,
       throw std::runtime_error("emitter file \"" + path + "\" is too large (over 16 MiB)");
   }
   if (in.bad()) throw std::runtime_error("cannot read emitter file \"" + path + "\"");
+  return text;
+}
+
+standard_emitter read_standard_emitter(const std::string& path,
+                                       std::vector<std::string>* failed_textures) {
+  const std::string text = read_emitter_file(path);
   text_cursor cursor = text.cbegin();
   return parse_standard_emitter(cursor, text.cend(), failed_textures);
 }
