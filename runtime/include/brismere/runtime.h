@@ -7,9 +7,9 @@
 // of it as the game needs. Each instance is a running emitter with its own
 // particles and its own random sequence, which starts where the editor's
 // starts: an instance stepped N times holds exactly the particles the editor
-// shows N frames after opening the file. Instances share nothing, so they
-// may live on different threads; one instance is not safe to use from two
-// threads at once.
+// shows N frames after it starts with the effect. Instances share nothing,
+// so they may live on different threads; one instance is not safe to use
+// from two threads at once.
 //
 // The runtime never opens an image. An effect names its textures; the game
 // resolves the names and loads the images itself, and draws each particle as
