@@ -21,6 +21,9 @@ Effects are kept as small text files (.spe) that other tools can read and
 write. Frames are exported as PNG images or as a sprite sheet with a JSON
 atlas that game and web engines load directly, also from the command line
 on a machine without a display.")
+# Per component CPack takes the description from here (and puts the one
+# summary above before it).
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
