@@ -14,7 +14,7 @@ export GSETTINGS_BACKEND := memory
 # late window-system event cannot fail the run while a real fault still does.
 CTEST_FLAGS  := --output-on-failure -j $(JOBS) --repeat until-pass:2
 
-.PHONY: all deps build sanitize-build fuzz-build run test bench fuzz soak package screenshots clean
+.PHONY: all deps build sanitize-build fuzz-build run test bench fuzz soak package screenshots examples clean
 
 all: build
 
@@ -70,6 +70,14 @@ package: build
 # Retakes the README's pictures in docs/ on a virtual display.
 screenshots: build
 	tools/take-screenshots $(BUILD)/brismere docs
+
+# The programs in examples/, built as a game would build them: against the
+# runtime installed into $(BUILD)/runtime-install, not against the sources.
+# `make test` builds them again from the unpacked development package.
+examples: build
+	cmake --install $(BUILD) --component dev --prefix $(abspath $(BUILD))/runtime-install
+	cmake -S examples -B $(BUILD)/examples -DCMAKE_PREFIX_PATH=$(abspath $(BUILD))/runtime-install
+	cmake --build $(BUILD)/examples -j $(JOBS)
 
 # Each fuzz target for FUZZ_SECONDS over its seeds in tests/corpus/<name>; new
 # inputs and any crash go to $(FUZZ_BUILD)/tools/fuzz/found/<target>.

@@ -1,9 +1,12 @@
-# `make package`: one Debian package of everything install() names, for
-# /usr. Its version is the project's, which `brismere --version` prints too;
-# its dependencies are worked out from the executable's libraries by
+# `make package`: the program's Debian package, of everything install()
+# names without a component, for /usr, and beside it the runtime's
+# development package (runtime/package.cmake). The version is the project's,
+# which `brismere --version` prints too; the program's dependencies are worked out from the executable's libraries by
 # dpkg-shlibdeps, so they follow whatever the build linked.
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_PACKAGE_NAME brismere)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME brismere)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_CONTACT "The Brismere developers <developers@brismere.org>")
@@ -18,10 +21,14 @@ Effects are kept as small text files (.spe) that other tools can read and
 write. Frames are exported as PNG images or as a sprite sheet with a JSON
 atlas that game and web engines load directly, also from the command line
 on a machine without a display.")
+# Per component CPack takes the description from here (and puts the one
+# summary above before it).
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+include(${PROJECT_SOURCE_DIR}/runtime/package.cmake)
 include(CPack)

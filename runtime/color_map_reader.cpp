@@ -7,12 +7,12 @@
 namespace {
 
 const text_pattern& opening_tag() {
-  static const text_pattern pattern(R"(<color_map>)", "<");
+  static const text_pattern pattern("<color_map>");
   return pattern;
 }
 
 const text_pattern& closing_tag() {
-  static const text_pattern pattern(R"(<\\color_map>)", "<");
+  static const text_pattern pattern("<\\color_map>");
   return pattern;
 }
 
@@ -28,10 +28,10 @@ std::optional<color_map> parse_color_map(text_cursor& cursor, text_cursor limit,
                                          search_memo* memo) {
   text_match opening;
   if (!search_text(cursor, limit, opening_tag(), opening, memo)) return std::nullopt;
-  text_cursor at = opening[0].second;
+  text_cursor at = opening.end;
   text_cursor point_limit = at;
   text_match closing;
-  if (search_text(at, limit, closing_tag(), closing, memo)) point_limit = closing[0].second;
+  if (search_text(at, limit, closing_tag(), closing, memo)) point_limit = closing.end;
 
   // The point reads need no memo: the last one fails at most once per block,
   // and the cursor then jumps to the block's end.

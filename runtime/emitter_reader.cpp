@@ -21,12 +21,12 @@ namespace {
 constexpr std::streamsize max_file_size = 16 * 1024 * 1024;
 
 const text_pattern& opening_tag() {
-  static const text_pattern pattern(R"(<standard_emitter>)", "<");
+  static const text_pattern pattern("<standard_emitter>");
   return pattern;
 }
 
 const text_pattern& closing_tag() {
-  static const text_pattern pattern(R"(<\\standard_emitter>)", "<");
+  static const text_pattern pattern("<\\standard_emitter>");
   return pattern;
 }
 
@@ -53,10 +53,10 @@ standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
   standard_emitter emitter = default_emitter();
   text_match opening;
   if (!search_text(cursor, end, opening_tag(), opening)) return emitter;
-  text_cursor at = opening[0].second;
+  text_cursor at = opening.end;
   text_cursor block_limit = at;
   text_match closing;
-  if (search_text(at, end, closing_tag(), closing)) block_limit = closing[0].second;
+  if (search_text(at, end, closing_tag(), closing)) block_limit = closing.end;
 
   search_memo memo;
   // Only the last texture named counts, so only that one is loaded: a file
@@ -74,6 +74,8 @@ standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
       read_float(emitter.speed, at, block_limit, &memo);
     } else if (name == "emit_rate") {
       read_int(emitter.emit_rate, at, block_limit, &memo);
+    } else if (name == "lifespan") {
+      read_int(emitter.lifespan, at, block_limit, &memo);
     } else if (name == "texture_file") {
       // A key without a quoted name names the empty file, which fails to load.
       std::string file;
@@ -94,8 +96,7 @@ standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
   return emitter;
 }
 
-standard_emitter read_standard_emitter(const std::string& path,
-                                       std::vector<std::string>* failed_textures) {
+std::string read_emitter_file(const std::string& path) {
   errno = 0;
   std::ifstream in(path);
   if (!in)
@@ -109,6 +110,12 @@ standard_emitter read_standard_emitter(const std::string& path,
       throw std::runtime_error("emitter file \"" + path + "\" is too large (over 16 MiB)");
   }
   if (in.bad()) throw std::runtime_error("cannot read emitter file \"" + path + "\"");
+  return text;
+}
+
+standard_emitter read_standard_emitter(const std::string& path,
+                                       std::vector<std::string>* failed_textures) {
+  const std::string text = read_emitter_file(path);
   text_cursor cursor = text.cbegin();
   standard_emitter emitter = parse_standard_emitter(cursor, text.cend(), failed_textures);
   // Only a block moves the cursor. Defaults made of some other file would

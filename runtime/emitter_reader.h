@@ -21,6 +21,10 @@
 standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
                                         std::vector<std::string>* failed_textures = nullptr);
 
+// The whole text of an emitter file. Throws std::runtime_error naming the
+// file when it cannot be opened or read, or is too large to be one.
+std::string read_emitter_file(const std::string& path);
+
 // Reads a whole emitter file and parses it as above. Throws std::runtime_error
 // naming the file when it cannot be opened or read, or holds no
 // "<standard_emitter>" block (an empty, binary or unrelated file): such a file

@@ -1,23 +1,11 @@
 #include "runtime/numeric_entry.h"
 
-#include <boost/regex.hpp>
-
 #include <locale>
 #include <sstream>
-#include <stdexcept>
+
+#include "runtime/text_search.h"
 
 namespace {
-
-// Both patterns also match the empty text; an empty match is a rejection.
-bool has_nonempty_match(const std::string& text, const boost::regex& pattern) {
-  try {
-    boost::smatch match;
-    return boost::regex_search(text, match, pattern) && match.length(0) > 0;
-  } catch (const std::runtime_error&) {
-    // The regex engine gives up on pathological input instead of hanging.
-    return false;
-  }
-}
 
 // The stream reads in the classic locale: a comma-decimal user locale must
 // not turn "0.5" into 0. Overflow and a missing number both set failbit. The
@@ -37,21 +25,29 @@ std::optional<Number> read_number(const std::string& text) {
   return value;
 }
 
-const boost::regex& float_pattern() {
-  static const boost::regex pattern(R"(^-?\d*(\.\d+)?$)");
-  return pattern;
-}
-
-const boost::regex& int_pattern() {
-  static const boost::regex pattern(R"(^-?\d*$)");
-  return pattern;
+// The signed digits at the start of [at, limit): where they end.
+text_cursor skip_signed_digits(text_cursor at, text_cursor limit) {
+  if (at != limit && *at == '-') ++at;
+  return skip_digits(at, limit);
 }
 
 }  // namespace
 
-bool is_float_text(std::string text) { return has_nonempty_match(text, float_pattern()); }
+// The whole text must match: a line break ends nothing early.
+bool is_float_text(std::string text) {
+  const text_cursor limit = text.cend();
+  text_cursor at = skip_signed_digits(text.cbegin(), limit);
+  if (at != limit && *at == '.') {
+    const text_cursor fraction = skip_digits(at + 1, limit);
+    if (fraction == at + 1) return false;
+    at = fraction;
+  }
+  return !text.empty() && at == limit;
+}
 
-bool is_int_text(std::string text) { return has_nonempty_match(text, int_pattern()); }
+bool is_int_text(std::string text) {
+  return !text.empty() && skip_signed_digits(text.cbegin(), text.cend()) == text.cend();
+}
 
 float text_to_float(std::string text) { return read_number<float>(text).value_or(0.0f); }
 

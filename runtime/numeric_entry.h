@@ -7,6 +7,8 @@
 // committed text is taken over at all; the conversions read it with full
 // stops whatever the user's locale.
 
+// The whole text is checked: text after a line break fails it as any other.
+
 // A signed decimal number such as 12, -0.25 or .5 (a lone "-" passes too).
 bool is_float_text(std::string text);
 

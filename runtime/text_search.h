@@ -1,26 +1,48 @@
 #pragma once
 
-#include <boost/regex.hpp>
-
+#include <optional>
 #include <string>
 #include <vector>
 
 // The emitter file reader walks its text with a cursor and searches forward
 // from it, never past a limit.
 using text_cursor = std::string::const_iterator;
-using text_match = boost::match_results<text_cursor>;
 
-// A regular expression (default Perl syntax) with every character a match of
-// it can begin with. Boost.Regex runs its matcher at each position of a text
-// for patterns such as "-?\d+", about 150 ns a position: seconds for a few
-// megabytes without a digit. The search below tries the pattern only where
-// one of these characters stands, which gives the same first match.
-struct text_pattern {
-  text_pattern(const char* expression, const char* first_characters)
-      : regex(expression), first_characters(first_characters) {}
+// What a search found: the text [begin, end).
+struct text_match {
+  text_cursor begin;
+  text_cursor end;
 
-  boost::regex regex;
-  std::string first_characters;
+  std::string str() const { return std::string(begin, end); }
+};
+
+// The end of the run of ASCII digits that starts at `at` (`at` itself when
+// there is none): the digits "\d" has in the classic locale.
+text_cursor skip_digits(text_cursor at, text_cursor limit);
+
+// Something the reader looks for: a fixed text such as a tag, or a kind of
+// value recognised by a function that tries to match where it is told to.
+class text_pattern {
+ public:
+  // The end of the match that begins at `at`, reading nothing at or past
+  // `limit`; nullopt when no match begins there. Matchers take the longest
+  // match that leftmost-first alternation gives, as a backtracking regex does.
+  using matcher = std::optional<text_cursor> (*)(text_cursor at, text_cursor limit);
+
+  explicit text_pattern(std::string literal);
+
+  // `first_characters` holds every character a match can begin with; the
+  // search tries the matcher only where one of them stands.
+  text_pattern(matcher match_at, std::string first_characters);
+
+  std::optional<text_cursor> match_at(text_cursor at, text_cursor limit) const;
+
+  const std::string& first_characters() const { return first_characters_; }
+
+ private:
+  matcher matcher_ = nullptr;
+  std::string literal_;
+  std::string first_characters_;
 };
 
 // A search that finds nothing from some position finds nothing from any later
@@ -42,9 +64,6 @@ class search_memo {
   std::vector<miss> misses_;
 };
 
-// Finds the first match of `pattern` in [from, limit). A search the regex
-// engine abandons (it throws on runaway backtracking or memory) counts as no
-// match, so no input can escape as an exception. Use the match's iterators:
-// its position() counts from where the match begins, not from `from`.
+// Finds the leftmost match of `pattern` in [from, limit).
 bool search_text(text_cursor from, text_cursor limit, const text_pattern& pattern,
                  text_match& match, search_memo* memo = nullptr);

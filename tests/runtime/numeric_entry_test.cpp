@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/regex.hpp>
+
 #include "tests/dialogs/comma_locale.h"
+#include "tests/runtime/pattern_texts.h"
 
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +98,38 @@ TEST(NumericEntryTest, ConversionsReadFullStopsUnderACommaLocale) {
   EXPECT_FLOAT_EQ(text_to_float("-1234.75"), -1234.75f);
   EXPECT_EQ(text_to_int("1234"), 1234);
   EXPECT_FLOAT_EQ(parse_float_text(".25").value(), 0.25f);
+}
+
+// The checks are these expressions matched against the whole text, where an
+// empty match is a rejection.
+void expect_checks_match_whole_text_expressions(const std::vector<std::string>& texts) {
+  const boost::regex float_form(R"(^-?\d*(\.\d+)?$)");
+  const boost::regex int_form(R"(^-?\d*$)");
+  const auto matches_whole = [](const std::string& text, const boost::regex& form) {
+    boost::smatch match;
+    return boost::regex_search(text, match, form, boost::match_single_line) &&
+           match.length(0) > 0;
+  };
+  for (const auto& text : texts) {
+    SCOPED_TRACE("text \"" + text.substr(0, 60) + "\"");
+    ASSERT_EQ(is_float_text(text), matches_whole(text, float_form));
+    ASSERT_EQ(is_int_text(text), matches_whole(text, int_form));
+  }
+}
+
+TEST(NumericEntryTest, ChecksAgreeWithTheirExpressionsOnRandomAndHostileText) {
+  expect_checks_match_whole_text_expressions(random_texts("0123456789-.\n\r e+\xb2", 4242, 6000, 8));
+  expect_checks_match_whole_text_expressions(hostile_texts());
+}
+
+TEST(NumericEntryTest, TextAfterALineBreakFailsTheCheck) {
+  // A number on one line of several is not the text of the field.
+  for (const std::string text : {"12\nabc", "abc\n12", "5\n", "\n5", "-.5\r\n"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(is_float_text(text));
+    EXPECT_FALSE(is_int_text(text));
+    EXPECT_FALSE(parse_float_text(text).has_value());
+  }
 }
 
 }  // namespace

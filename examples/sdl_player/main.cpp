@@ -1,0 +1,195 @@
+// Plays a Brismere effect in an SDL2 window as the editor shows it: one step
+// a frame at 60 frames a second, particles drawn oldest first as textured,
+// coloured squares blended over a black background. Click to move the
+// emitter, R to restart, Escape to quit.
+//
+//   sdl_player EFFECT.spe [--frames N] [--screenshot FILE.bmp]
+//
+// --frames N stops after N frames, drawn as fast as possible, and
+// --screenshot saves the last one. Texture names are looked up relative to
+// the working folder, then to the effect file's folder.
+#include <SDL.h>
+
+#include <brismere/runtime.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "sgi_image.h"
+
+namespace {
+
+constexpr int window_width = 800;
+constexpr int window_height = 600;
+// The editor's wide view: x in [-4, 4], y in [-3, 3].
+constexpr float view_half_width = 4;
+constexpr float view_half_height = 3;
+
+SDL_FPoint to_window(float x, float y) {
+  return {(x + view_half_width) / (2 * view_half_width) * window_width,
+          (view_half_height - y) / (2 * view_half_height) * window_height};
+}
+
+float to_view_x(int x) { return x * 2 * view_half_width / window_width - view_half_width; }
+float to_view_y(int y) { return view_half_height - y * 2 * view_half_height / window_height; }
+
+// The names use backslashes between folders, as the editor writes them.
+std::filesystem::path find_texture(std::string name, const std::filesystem::path& effect_folder) {
+  std::replace(name.begin(), name.end(), '\\', '/');
+  if (std::filesystem::exists(name)) return name;
+  return effect_folder / name;
+}
+
+// Null (untextured, like the editor without its image) when the image
+// cannot be read.
+SDL_Texture* load_texture(SDL_Renderer* renderer, const std::filesystem::path& path) {
+  try {
+    rgba_image image = read_sgi_image(path.string());
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888,
+                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture) throw std::runtime_error(SDL_GetError());
+    SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "sdl_player: texture %s: %s; drawing untextured\n", path.c_str(),
+                 error.what());
+    return nullptr;
+  }
+}
+
+// Consecutive particles with one texture go to the renderer in one call.
+void draw(SDL_Renderer* renderer, const brismere::instance& running,
+          const std::vector<SDL_Texture*>& textures) {
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  const auto flush = [&](std::size_t texture) {
+    if (vertices.empty()) return;
+    SDL_RenderGeometry(renderer, textures[texture], vertices.data(),
+                       static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    vertices.clear();
+    indices.clear();
+  };
+  std::size_t current = 0;
+  for (std::size_t i = 0; i < running.particle_count(); ++i) {
+    const brismere::particle_quad quad = running.particle(i);
+    if (quad.texture != current) flush(current);
+    current = quad.texture;
+    const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
+    const int first = static_cast<int>(vertices.size());
+    // Corners in the editor's order, split along the same diagonal.
+    vertices.push_back({to_window(quad.right, quad.top), color, {1, 0}});
+    vertices.push_back({to_window(quad.left, quad.top), color, {0, 0}});
+    vertices.push_back({to_window(quad.right, quad.bottom), color, {1, 1}});
+    vertices.push_back({to_window(quad.left, quad.bottom), color, {0, 1}});
+    for (int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(first + corner);
+  }
+  flush(current);
+}
+
+bool save_screenshot(SDL_Renderer* renderer, const char* path) {
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, window_width, window_height, 32,
+                                                     SDL_PIXELFORMAT_ARGB8888);
+  const bool saved = shot &&
+                     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                          shot->pixels, shot->pitch) == 0 &&
+                     SDL_SaveBMP(shot, path) == 0;
+  SDL_FreeSurface(shot);
+  return saved;
+}
+
+int play(const char* effect_path, long frames, const char* screenshot) {
+  brismere::effect effect = [&] {
+    try {
+      return brismere::effect::from_file(effect_path);
+    } catch (const brismere::load_error& error) {
+      std::fprintf(stderr, "sdl_player: %s\n", error.what());
+      std::exit(1);
+    }
+  }();
+  brismere::instance running(effect);
+
+  SDL_Window* window = SDL_CreateWindow("Brismere player", SDL_WINDOWPOS_UNDEFINED,
+                                        SDL_WINDOWPOS_UNDEFINED, window_width, window_height, 0);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  if (!renderer) {
+    std::fprintf(stderr, "sdl_player: no window to draw in: %s\n", SDL_GetError());
+    return 1;
+  }
+  // Untextured particles blend as textured ones do.
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  std::vector<SDL_Texture*> textures;
+  const auto effect_folder = std::filesystem::path(effect_path).parent_path();
+  for (const std::string& name : effect.texture_names())
+    textures.push_back(load_texture(renderer, find_texture(name, effect_folder)));
+
+  const Uint64 frame_ms = 1000 / 60;
+  Uint64 next_frame = SDL_GetTicks64();
+  for (long frame = 0; frames < 0 || frame < frames; ++frame) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT ||
+          (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE))
+        frames = frame;
+      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_r) running.restart();
+      if (event.type == SDL_MOUSEBUTTONDOWN)
+        running.move_emitter(to_view_x(event.button.x), to_view_y(event.button.y));
+    }
+    running.step();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    draw(renderer, running, textures);
+    if (screenshot && frame + 1 == frames && !save_screenshot(renderer, screenshot)) {
+      std::fprintf(stderr, "sdl_player: cannot save %s: %s\n", screenshot, SDL_GetError());
+      return 1;
+    }
+    SDL_RenderPresent(renderer);
+    if (frames < 0) {
+      next_frame += frame_ms;
+      const Uint64 now = SDL_GetTicks64();
+      if (next_frame > now) SDL_Delay(static_cast<Uint32>(next_frame - now));
+    }
+  }
+  for (SDL_Texture* texture : textures)
+    if (texture) SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* effect_path = nullptr;
+  long frames = -1;
+  const char* screenshot = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--frames" && i + 1 < argc) {
+      frames = std::strtol(argv[++i], nullptr, 10);
+    } else if (argument == "--screenshot" && i + 1 < argc) {
+      screenshot = argv[++i];
+    } else if (!effect_path && argument.rfind("--", 0) != 0) {
+      effect_path = argv[i];
+    } else {
+      effect_path = nullptr;
+      break;
+    }
+  }
+  if (!effect_path || frames == 0) {
+    std::fprintf(stderr, "usage: sdl_player EFFECT.spe [--frames N] [--screenshot FILE.bmp]\n");
+    return 2;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "sdl_player: %s\n", SDL_GetError());
+    return 1;
+  }
+  const int status = play(effect_path, frames, screenshot);
+  SDL_Quit();
+  return status;
+}

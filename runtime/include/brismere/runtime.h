@@ -1,0 +1,137 @@
+#pragma once
+
+// Brismere runtime: plays the particle effects the Brismere editor makes,
+// particle for particle as the editor shows them.
+//
+// Load an effect (a .spe file or its text) once, then make as many instances
+// of it as the game needs. Each instance is a running emitter with its own
+// particles and its own random sequence, which starts where the editor's
+// starts: an instance stepped N times holds exactly the particles the editor
+// shows N frames after it starts with the effect. Instances share nothing,
+// so they may live on different threads; one instance is not safe to use
+// from two threads at once.
+//
+// The runtime never opens an image. An effect names its textures; the game
+// resolves the names and loads the images itself, and draws each particle as
+// a square textured with the image of its texture index, tinted with its
+// colour (texture colour times particle colour), blended "source alpha, one
+// minus source alpha" over what is behind it, oldest particle first.
+//
+// Coordinates are the editor's view units: x to the right, y up, the
+// emitter at (0, 0) unless moved. The editor's wide view shows
+// x in [-4, 4] and y in [-3, 3].
+//
+// Everything here is in namespace brismere; nothing throws except the loads.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#define BRISMERE_RUNTIME_API __attribute__((visibility("default")))
+
+namespace brismere {
+
+// The version of the runtime these headers belong to.
+inline constexpr int version_major = 1;
+inline constexpr int version_minor = 0;
+inline constexpr int version_patch = 0;
+
+// Why an effect could not be loaded. what() names the file (or the name
+// given to a text) and the fault, e.g.
+//   cannot open emitter file "fire.spe": No such file or directory
+//   "fire.spe" holds no effect: there is no <standard_emitter> block
+class BRISMERE_RUNTIME_API load_error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A colour with 8 bits a channel, alpha last; 255 is opaque.
+struct rgba8 {
+  std::uint8_t r;
+  std::uint8_t g;
+  std::uint8_t b;
+  std::uint8_t a;
+};
+
+// One live particle as it is drawn: an upright square (left < right,
+// bottom < top) with a colour and a texture. The image's top row belongs at
+// the top edge.
+struct particle_quad {
+  float left;
+  float top;
+  float right;
+  float bottom;
+  rgba8 color;
+  // Index into effect::texture_names().
+  std::size_t texture;
+};
+
+// A loaded effect: the emitter's parameters and colours, read once. Cheap to
+// copy (copies share the loaded data, which never changes).
+class BRISMERE_RUNTIME_API effect {
+ public:
+  // Reads a .spe file. Throws load_error when it cannot be read or holds no
+  // effect. Values the file lacks or spoils keep the editor's defaults, as
+  // when the editor opens it.
+  static effect from_file(const std::string& path);
+
+  // The same from the text of a .spe file; `name` stands for the text in
+  // errors.
+  static effect from_text(const std::string& text, const std::string& name = "text");
+
+  // The texture names as the file holds them, e.g.
+  // "particle_images\particle8.rgb": relative to where the effect is played
+  // from, with backslashes between folders. Never empty.
+  const std::vector<std::string>& texture_names() const;
+
+ private:
+  friend class instance;
+  struct data;
+  static effect parse(const std::string& text, const std::string& name);
+  explicit effect(std::shared_ptr<const data> loaded);
+  std::shared_ptr<const data> data_;
+};
+
+// A running effect. Copying an instance copies its particles and the state
+// of its random sequence: the copy goes on exactly as the original would.
+class BRISMERE_RUNTIME_API instance {
+ public:
+  // No particles yet; the first step emits the first ones. A moved-from
+  // instance may only be assigned to or destroyed.
+  explicit instance(const effect& source);
+  ~instance();
+  instance(const instance& other);
+  instance& operator=(const instance& other);
+  instance(instance&& other) noexcept;
+  instance& operator=(instance&& other) noexcept;
+
+  // One frame of the editor: emits, then moves, ages and recolours every
+  // particle and drops those that outlived their lifespan.
+  void step();
+
+  // Back to the state just after construction: no particles, the random
+  // sequence from its start. The emitter stays where it was moved to.
+  void restart();
+
+  // Where new particles appear from now on; live particles keep moving
+  // from where they are.
+  void move_emitter(float x, float y);
+  float emitter_x() const;
+  float emitter_y() const;
+
+  // The live particles, oldest first (draw them in this order).
+  std::size_t particle_count() const;
+  // `index` below particle_count(); valid until the next step or restart.
+  particle_quad particle(std::size_t index) const;
+
+  const effect& source() const;
+
+ private:
+  struct state;
+  std::unique_ptr<state> state_;
+};
+
+}  // namespace brismere
