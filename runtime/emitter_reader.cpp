@@ -73,6 +73,8 @@ standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
       read_float(emitter.speed, at, block_limit, &memo);
     } else if (name == "emit_rate") {
       read_int(emitter.emit_rate, at, block_limit, &memo);
+    } else if (name == "lifespan") {
+      read_int(emitter.lifespan, at, block_limit, &memo);
     } else if (name == "texture_file") {
       // A key without a quoted name names the empty file, which fails to load.
       std::string file;
