@@ -1,11 +1,19 @@
+#include <iostream>
+
 #include <wx/app.h>
 
+#include "app/command_line.h"
 #include "app/display_backend.h"
 #include "app/my_app.h"
 
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
 
 int main(int argc, char** argv) {
+  // Help, version and usage errors are answered before any display is needed.
+  const command_line_request request = parse_command_line(argc, argv);
+  if (request.what != command_line_request::action::start)
+    return answer_command_line(request, std::cout, std::cerr);
   if (!choose_display_backend()) return 1;
+  wxApp::SetInstance(new MyApp(request.emitter_file));
   return wxEntry(argc, argv);
 }

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <string>
+
 #include <wx/app.h>
 
 class MyApp : public wxApp {
  public:
+  // `emitter_file`, when not empty, is imported once the window is up, as
+  // `brismere FILE.spe` asks.
+  explicit MyApp(std::string emitter_file = {}) : emitter_file(std::move(emitter_file)) {}
+
   bool OnInit() override;
+
+  std::string emitter_file;
 };
 
 wxDECLARE_APP(MyApp);

@@ -1,7 +1,11 @@
 #include "app/my_frame.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <wx/accel.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
@@ -13,6 +17,7 @@
 #include "engine/edit_session.h"
 #include "files/export_command.h"
 #include "files/import_command.h"
+#include "files/recent_files.h"
 #include "render/test_gl_canvas.h"
 
 namespace {
@@ -45,6 +50,8 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_import_particle_info, MyFrame::OnImportParticleInfo)
   EVT_MENU(id_change_bitmap, MyFrame::OnChangeBitmap)
   EVT_MENU(id_print_screen, MyFrame::OnPrintScreen)
+  EVT_MENU_RANGE(id_first_recent_file, id_last_recent_file, MyFrame::OnOpenRecent)
+  EVT_MENU(id_reload_textures, MyFrame::OnReloadTextures)
 wxEND_EVENT_TABLE()
 
 MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -91,6 +98,7 @@ bool MyFrame::ImportEmitterFile(const std::string& path) {
   session->edit("Import Particle Info",
                 [&read](standard_emitter& live) { live = std::move(*read); });
   session->mark_saved(path);
+  NoteRecentFile(path);
   return true;
 }
 
@@ -99,7 +107,16 @@ bool MyFrame::ExportEmitterFile() {
   const std::optional<std::string> path = export_particle_info(this, session->emitter());
   if (!path) return false;
   session->mark_saved(*path);
+  NoteRecentFile(*path);
   return true;
+}
+
+void MyFrame::UseRecentFilesMenu(wxMenu* menu) {
+  recent = std::make_unique<recent_files>(menu, id_first_recent_file);
+}
+
+void MyFrame::NoteRecentFile(const std::string& path) {
+  if (recent) recent->add(path);
 }
 
 bool MyFrame::AskBeforeClosing() {
@@ -160,3 +177,20 @@ void MyFrame::OnChangeBitmap(wxCommandEvent&) {
 }
 
 void MyFrame::OnPrintScreen(wxCommandEvent&) { run_print_screen_command(this, canvas); }
+
+void MyFrame::OnOpenRecent(wxCommandEvent& event) {
+  const auto path = recent ? recent->file_of(event.GetId()) : std::nullopt;
+  if (!path) return;
+  std::error_code error;
+  if (!std::filesystem::exists(*path, error)) {
+    recent->remove(event.GetId());
+    wxLogWarning("\"%s\" no longer exists; it was removed from the recent files.",
+                 wxString(path->c_str(), wxConvFile));
+    return;
+  }
+  ImportEmitterFile(*path);
+}
+
+void MyFrame::OnReloadTextures(wxCommandEvent&) {
+  if (canvas) canvas->ReloadTextures(true);
+}

@@ -14,6 +14,15 @@
 #include "images/write_image_file.h"
 #include "render/aspect_choices.h"
 
+namespace {
+
+// Often enough that a changed file shows within half a second (it is read
+// once it looks the same on two polls), rarely enough to cost nothing: a
+// poll is one file status query per texture.
+constexpr int texture_poll_ms = 250;
+
+}  // namespace
+
 wxBEGIN_EVENT_TABLE(TestGLCanvas, wxGLCanvas)
   EVT_SIZE(TestGLCanvas::OnSize)
   EVT_PAINT(TestGLCanvas::OnPaint)
@@ -28,6 +37,7 @@ TestGLCanvas::TestGLCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
   // This toolkit build has no canvas that makes its own context.
   context = std::make_unique<wxGLContext>(this);
   if (!context->IsOK()) context.reset();
+  texture_watch.Bind(wxEVT_TIMER, &TestGLCanvas::OnTextureWatch, this);
 }
 
 TestGLCanvas::~TestGLCanvas() {
@@ -48,6 +58,24 @@ void TestGLCanvas::StartEmitter() {
                "untextured.",
                wxString(file), textures.last_fault().empty() ? wxString("no graphics context")
                                                              : wxString(textures.last_fault()));
+  }
+  texture_watch.Start(texture_poll_ms);
+}
+
+void TestGLCanvas::ReloadTextures(bool every_texture) {
+  if (!MakeContextCurrent()) return;
+  for (const std::string& fault : textures.reload_textures(every_texture)) {
+    wxLogWarning("A particle texture could not be read again (%s); the last image read from it "
+                 "stays in use.",
+                 wxString(fault.c_str(), wxConvFile));
+  }
+  if (!every_texture || !emitter) return;
+  try {
+    emitter->set_texture(emitter->texture_file);
+  } catch (const oxel::oxel_error::image_open_failed& file) {
+    wxLogWarning("The particle texture \"%s\" could not be loaded (%s); new particles keep the "
+                 "texture they had.",
+                 wxString(file.c_str(), wxConvFile), wxString(textures.last_fault().c_str(), wxConvFile));
   }
 }
 
@@ -134,6 +162,8 @@ void TestGLCanvas::OnEraseBackground(wxEraseEvent&) {
 }
 
 void TestGLCanvas::OnEnterWindow(wxMouseEvent&) { SetFocus(); }
+
+void TestGLCanvas::OnTextureWatch(wxTimerEvent&) { ReloadTextures(false); }
 
 void TestGLCanvas::OnIdle(wxIdleEvent&) {
   if (emitter) emitter->step();

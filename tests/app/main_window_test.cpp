@@ -35,17 +35,19 @@ void expect_items(wxMenu* menu, const std::vector<menu_item_case>& expected) {
 
 }  // namespace
 
-TEST(MainWindow, MenuBarHasFileEditThenTweakWithTheirItemsInOrder) {
+TEST(MainWindow, MenuBarHasFileEditTweakThenViewWithTheirItemsInOrder) {
   MyFrame* frame = gui::main_frame();
   ASSERT_NE(frame, nullptr);
   wxMenuBar* bar = frame->GetMenuBar();
   ASSERT_NE(bar, nullptr);
-  ASSERT_EQ(bar->GetMenuCount(), 3u);
+  ASSERT_EQ(bar->GetMenuCount(), 4u);
   EXPECT_EQ(bar->GetMenuLabel(0), "&File");
   EXPECT_EQ(bar->GetMenuLabel(1), "&Edit");
   EXPECT_EQ(bar->GetMenuLabel(2), "&Tweak");
+  EXPECT_EQ(bar->GetMenuLabel(3), "&View");
 
-  expect_items(bar->GetMenu(0), {{"&Print Screen", 132}, {"&Quit", 5006}});
+  // "&Quit" stays last.
+  expect_items(bar->GetMenu(0), {{"&Print Screen", 132}, {"Open &Recent", 270}, {"&Quit", 5006}});
   expect_items(bar->GetMenu(1), {{"&Undo\tCtrl+Z", wxID_UNDO}, {"&Redo\tCtrl+Shift+Z", wxID_REDO}});
   expect_items(bar->GetMenu(2), {{"&Export Particle Info", 155},
                                  {"&Import Particle Info", 156},
@@ -53,6 +55,7 @@ TEST(MainWindow, MenuBarHasFileEditThenTweakWithTheirItemsInOrder) {
                                  {"&Change Bitmap", 153},
                                  {"&Change Paramaters", 152},
                                  {"&Change Color Map", 154}});
+  expect_items(bar->GetMenu(3), {{"&Reload Textures\tF5", 271}});
 }
 
 TEST(MainWindow, OpensTitledAtItsSizeWithTheCanvasFillingTheClientArea) {
