@@ -38,10 +38,11 @@ bool wait_for(const std::function<bool()>& done, int seconds = 30) {
   return done();
 }
 
-// The id of the top-level window titled exactly `title`, or "".
+// The id of a top-level window whose title ends in `title` ("fire.spe —
+// Brismere"), or "".
 std::string window_titled(const std::string& title) {
   const std::string tree = output_of("xwininfo -root -children 2>/dev/null");
-  const std::size_t at = tree.find("\"" + title + "\": (");
+  const std::size_t at = tree.find(title + "\": (");
   if (at == std::string::npos) return "";
   const std::size_t start = tree.rfind("0x", at);
   return tree.substr(start, tree.find(' ', start) - start);
