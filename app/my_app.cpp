@@ -5,6 +5,7 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
+#include "app/emitter_drop_target.h"
 #include "app/my_frame.h"
 #include "app/playback_status.h"
 #include "render/test_gl_canvas.h"
@@ -13,10 +14,11 @@
 
 namespace {
 
-wxMenu* make_file_menu() {
+wxMenu* make_file_menu(wxMenu* recent_menu) {
   auto* menu = new wxMenu;
   menu->Append(id_print_screen, "&Print Screen", "");
   menu->Append(id_export_frames, wxString::FromUTF8("Export &Frames\u2026\tCtrl+Shift+E"), "");
+  menu->Append(id_open_recent, "Open &Recent", recent_menu, "");
   menu->Append(id_quit, "&Quit", "");
   return menu;
 }
@@ -64,6 +66,9 @@ wxMenu* make_view_menu() {
   auto* menu = new wxMenu;
   menu->AppendCheckItem(id_status_bar, "&Status Bar", "Shows or hides the live figures");
   menu->Append(id_background_colour, "&Background Colour...", "Chooses the colour behind the particles");
+  menu->AppendSeparator();
+  menu->Append(id_reload_textures, "&Reload Textures\tF5",
+               "Read every particle texture again from its file");
   return menu;
 }
 
@@ -90,13 +95,15 @@ bool MyApp::OnInit() {
   const wxRect placement = initial_placement(settings);
   auto* frame = new MyFrame(nullptr, "Brismere", placement.GetPosition(), placement.GetSize());
 
+  auto* recent_menu = new wxMenu;
   auto* menu_bar = new wxMenuBar;
-  menu_bar->Append(make_file_menu(), "&File");
+  menu_bar->Append(make_file_menu(recent_menu), "&File");
   menu_bar->Append(make_edit_menu(), "&Edit");
   menu_bar->Append(make_tweak_menu(), "&Tweak");
   menu_bar->Append(make_playback_menu(), "&Playback");
   menu_bar->Append(make_view_menu(), "&View");
   frame->SetMenuBar(menu_bar);
+  frame->UseRecentFilesMenu(recent_menu);
   frame->CreateStatusBar(playback_status_field_count);
   // The particle count and the state carry the most text.
   const int widths[playback_status_field_count] = {-3, -2, -2, -2, -2};
@@ -104,10 +111,13 @@ bool MyApp::OnInit() {
 
   frame->canvas = new TestGLCanvas(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
                                    "TestGLCanvas");
+  // The canvas covers the whole client area, so it is where files land.
+  frame->canvas->SetDropTarget(new emitter_drop_target(*frame));
   frame->Show(true);
   frame->canvas->StartEmitter();
   frame->StartEditing();
   frame->ApplySettings(settings);
+  if (!emitter_file.empty()) frame->ImportEmitterFile(emitter_file);
   return true;
 }
 

@@ -1,11 +1,14 @@
 #include "app/my_frame.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include <wx/accel.h>
 #include <wx/colordlg.h>
 #include <wx/config.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
@@ -21,6 +24,7 @@
 #include "engine/edit_session.h"
 #include "files/export_command.h"
 #include "files/import_command.h"
+#include "files/recent_files.h"
 #include "render/test_gl_canvas.h"
 
 namespace {
@@ -64,6 +68,8 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_background_colour, MyFrame::OnBackgroundColour)
   EVT_TIMER(wxID_ANY, MyFrame::OnStatusTimer)
   EVT_CHAR_HOOK(MyFrame::OnCharHook)
+  EVT_MENU_RANGE(id_first_recent_file, id_last_recent_file, MyFrame::OnOpenRecent)
+  EVT_MENU(id_reload_textures, MyFrame::OnReloadTextures)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -121,6 +127,7 @@ bool MyFrame::ImportEmitterFile(const std::string& path) {
   session->edit("Import Particle Info",
                 [&read](standard_emitter& live) { live = std::move(*read); });
   session->mark_saved(path);
+  NoteRecentFile(path);
   // An import drops the live particles; a paused view must show that.
   canvas->Refresh(false);
   return true;
@@ -131,7 +138,16 @@ bool MyFrame::ExportEmitterFile() {
   const std::optional<std::string> path = export_particle_info(this, session->emitter(), folders.emitter_files);
   if (!path) return false;
   session->mark_saved(*path);
+  NoteRecentFile(*path);
   return true;
+}
+
+void MyFrame::UseRecentFilesMenu(wxMenu* menu) {
+  recent = std::make_unique<recent_files>(menu, id_first_recent_file);
+}
+
+void MyFrame::NoteRecentFile(const std::string& path) {
+  if (recent) recent->add(path);
 }
 
 bool MyFrame::AskBeforeClosing() {
@@ -303,4 +319,21 @@ void MyFrame::OnCharHook(wxKeyEvent& event) {
   wxCommandEvent menu_event(wxEVT_MENU, command);
   menu_event.SetEventObject(this);
   ProcessWindowEvent(menu_event);
+}
+
+void MyFrame::OnOpenRecent(wxCommandEvent& event) {
+  const auto path = recent ? recent->file_of(event.GetId()) : std::nullopt;
+  if (!path) return;
+  std::error_code error;
+  if (!std::filesystem::exists(*path, error)) {
+    recent->remove(event.GetId());
+    wxLogWarning("\"%s\" no longer exists; it was removed from the recent files.",
+                 wxString(path->c_str(), wxConvFile));
+    return;
+  }
+  ImportEmitterFile(*path);
+}
+
+void MyFrame::OnReloadTextures(wxCommandEvent&) {
+  if (canvas) canvas->ReloadTextures(true);
 }

@@ -13,7 +13,9 @@
 #include "dialogs/remembered_folder.h"
 
 class edit_session;
+class recent_files;
 class TestGLCanvas;
+class wxMenu;
 
 // Menu command ids of the main window.
 enum menu_id : int {
@@ -25,6 +27,11 @@ enum menu_id : int {
   id_change_color_map = 154,
   id_export_particle_info = 155,
   id_import_particle_info = 156,
+  // The "Open Recent" entries, newest first: ten ids from here.
+  id_first_recent_file = 260,
+  id_last_recent_file = 269,
+  id_open_recent = 270,
+  id_reload_textures = 271,
   id_quit = wxID_EXIT,
   id_undo = wxID_UNDO,
   id_redo = wxID_REDO,
@@ -54,9 +61,14 @@ class MyFrame : public wxFrame {
   // application calls this right after the canvas has started it.
   void StartEditing();
 
+  // Lists the recent emitter files in `menu`, a submenu of this frame's.
+  void UseRecentFilesMenu(wxMenu* menu);
+
   // Imports an emitter file into the live emitter as one edit that can be
   // undone; the title then names the file. A file that cannot be read
   // changes nothing and the user is told why. Returns whether it was read.
+  // The file goes first among the recent files. The import command, the
+  // command line, a drop and Open Recent all come here.
   bool ImportEmitterFile(const std::string& path);
 
   // Gives the canvas, the menus and the status bar what the user kept from
@@ -112,6 +124,12 @@ class MyFrame : public wxFrame {
   void ShowPlaybackState();
 
   wxTimer status_timer{this};
+  void OnOpenRecent(wxCommandEvent& event);
+  void OnReloadTextures(wxCommandEvent& event);
+
+  void NoteRecentFile(const std::string& path);
+
+  std::unique_ptr<recent_files> recent;
 
   change_signal::subscription edit_state_followed_;
 

@@ -8,7 +8,6 @@ constexpr vector3 default_position{0, 0, 0};
 constexpr float default_dir = 3.1415927f;
 constexpr std::int32_t default_emit_rate = 2;
 constexpr float default_speed = 0.5f;
-constexpr std::int32_t default_lifespan = 120;
 constexpr float default_g = 0.05f;
 
 standard_emitter default_emitter_with(std::uint32_t texture_id) {

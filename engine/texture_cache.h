@@ -6,9 +6,9 @@
 
 class texture_loader;
 
-// Maps image file names, exactly as given (byte for byte, case-sensitive), to
-// texture names. Each name is loaded once; later requests are a map search.
-// There is one cache per process: textures are shared by every emitter.
+// Maps image file names to texture names. Each file, as the loader locates the
+// name given, is loaded once; later requests are a map search. There is one
+// cache per process: textures are shared by every emitter.
 class texture_cache {
  public:
   static texture_cache& instance();
@@ -17,9 +17,10 @@ class texture_cache {
   // Without a loader, lookup fails for every name not yet cached.
   void set_loader(texture_loader* loader);
 
-  // The cached texture name, or a new one loaded from `name`. Throws
-  // oxel::oxel_error::image_open_failed when the file cannot be opened; the
-  // cache is then unchanged and a later lookup tries again.
+  // The cached texture name, or a new one loaded from the file `name` is
+  // located at. Throws oxel::oxel_error::image_open_failed holding `name` when
+  // the file cannot be opened; the cache is then unchanged and a later lookup
+  // tries again.
   std::uint32_t lookup(const std::string& name);
 
   // Deletes every texture in key order and forgets them. The renderer calls

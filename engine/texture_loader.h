@@ -10,6 +10,11 @@ class texture_loader {
  public:
   virtual ~texture_loader() = default;
 
+  // The file the image of texture name `name` is read from. The cache keeps
+  // one texture per file, so a name that finds another file (beside another
+  // emitter file) is another texture.
+  virtual std::string locate(const std::string& name) { return name; }
+
   // A fresh texture name (glGenTextures with count 1).
   virtual std::uint32_t generate_texture_name() = 0;
 

@@ -1,6 +1,7 @@
 #include "files/import_command.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -35,11 +36,15 @@ std::optional<standard_emitter> read_file_to_import(const std::string& path,
                                                     TestGLCanvas& canvas) {
   if (!canvas.emitter) return std::nullopt;
   canvas.MakeContextCurrent();
+  // Textures the file names are looked for beside it too.
+  const std::filesystem::path previous_folder = canvas.EmitterFolder();
+  canvas.SetEmitterFolder(std::filesystem::path(path).parent_path());
   std::vector<std::string> failed_textures;
   std::optional<standard_emitter> read;
   try {
     read = read_standard_emitter(path, &failed_textures);
   } catch (const std::runtime_error& failure) {
+    canvas.SetEmitterFolder(previous_folder);
     wxLogError("The emitter was not imported: %s.", wxString(failure.what(), wxConvFile));
     return std::nullopt;
   }

@@ -15,8 +15,10 @@ std::optional<std::string> choose_file_to_import(wxWindow* parent, remembered_fo
 
 // Reads an emitter file for import into the canvas's live emitter: the result
 // is ready to be assigned into it (no particles; lifespan and position at
-// their defaults). A file that cannot be read, or holds no emitter, gives nothing and the user is
-// told. Textures named in the file load in the canvas's context; one that
+// their defaults). A file that cannot be read, or holds no emitter, gives
+// nothing and the user is told. Textures named in the file load in the
+// canvas's context, looked up in the working folder, then beside the file,
+// then among the installed textures (images/texture_location.h); one that
 // fails is named to the user, the file's other values still load and new
 // particles keep the texture they had.
 std::optional<standard_emitter> read_file_to_import(const std::string& path,

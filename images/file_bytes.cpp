@@ -8,8 +8,8 @@
 
 #include "images/file_replacement.h"
 #include "images/image_error.h"
-#include "images/installed_data_folder.h"
 #include "images/native_path.h"
+#include "images/texture_location.h"
 
 namespace {
 
@@ -17,22 +17,12 @@ std::string system_fault(const std::string& doing, int error) {
   return doing + ": " + std::strerror(error);
 }
 
-// The working folder comes first, as it always has; a relative name it lacks
-// is looked up among the installed data, so that a program started from any
-// folder finds its own textures.
-std::string readable_path(const std::string& name) {
-  const std::filesystem::path path = native_path(name);
-  std::error_code error;
-  if (path.is_absolute() || std::filesystem::exists(path, error)) return path.string();
-  const std::filesystem::path installed = installed_data_folder();
-  if (installed.empty() || !std::filesystem::exists(installed / path, error)) return path.string();
-  return (installed / path).string();
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> read_file_bytes(const std::string& name) {
-  const std::string path = readable_path(name);
+  // Names of texture files are found where texture names are looked up:
+  // the working folder first, then the installed data.
+  const std::string path = texture_file_path(name, {}).string();
   std::error_code error;
   if (std::filesystem::is_directory(path, error))
     throw image_error(name, "is a folder, not a file");

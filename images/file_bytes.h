@@ -13,7 +13,7 @@
 constexpr std::uint64_t max_image_file_bytes = 512ull << 20;
 
 // A relative name missing from the working folder is read from the installed
-// data folder (installed_data_folder.h) when it is there.
+// data folder when it is there (texture_location.h).
 std::vector<std::uint8_t> read_file_bytes(const std::string& name);
 
 // Writes to a new temporary file in the target's folder and renames it over

@@ -6,6 +6,7 @@
 #include "engine/image_open_failed.h"
 #include "images/image_error.h"
 #include "images/image_file.h"
+#include "images/texture_location.h"
 
 namespace {
 
@@ -26,24 +27,8 @@ bool formats_for(int channels, texture_formats& formats) {
   }
 }
 
-}  // namespace
-
-std::uint32_t gl_texture_loader::generate_texture_name() {
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  return texture;
-}
-
-void gl_texture_loader::load_texture_image(const std::string& file, std::uint32_t texture) {
-  pixel_image image;
-  try {
-    image = load_image(file);
-  } catch (const image_error& failure) {
-    last_fault_ = failure.what();
-    throw oxel::oxel_error::image_open_failed(file);
-  }
-  last_fault_.clear();
-
+// Gives `image` to `texture`, replacing whatever image it had.
+void upload(const pixel_image& image, std::uint32_t texture) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -57,7 +42,56 @@ void gl_texture_loader::load_texture_image(const std::string& file, std::uint32_
   glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }
 
+}  // namespace
+
+std::string gl_texture_loader::locate(const std::string& name) {
+  return texture_file_path(name, emitter_folder_).string();
+}
+
+std::uint32_t gl_texture_loader::generate_texture_name() {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  return texture;
+}
+
+void gl_texture_loader::load_texture_image(const std::string& file, std::uint32_t texture) {
+  const file_stamp stamp = stamp_of(file);
+  pixel_image image;
+  try {
+    image = load_image(file);
+  } catch (const image_error& failure) {
+    last_fault_ = failure.what();
+    throw oxel::oxel_error::image_open_failed(file);
+  }
+  last_fault_.clear();
+  upload(image, texture);
+  sources_[texture] = {file, stamp, stamp, false};
+}
+
 void gl_texture_loader::delete_texture(std::uint32_t texture) {
+  sources_.erase(texture);
   const GLuint name = texture;
   glDeleteTextures(1, &name);
+}
+
+std::vector<std::string> gl_texture_loader::reload_textures(bool every_texture) {
+  std::vector<std::string> faults;
+  for (auto& [texture, source] : sources_) {
+    const file_stamp now = stamp_of(source.file);
+    if (!every_texture) {
+      const bool settled = now == source.seen;
+      source.seen = now;
+      if (now == source.read || !settled) continue;
+    }
+    source.read = now;
+    source.seen = now;
+    try {
+      upload(load_image(source.file), texture);
+      source.failing = false;
+    } catch (const image_error& failure) {
+      if (every_texture || !source.failing) faults.push_back(failure.what());
+      source.failing = true;
+    }
+  }
+  return faults;
 }

@@ -20,6 +20,15 @@ playback::nanoseconds frame_loop_now() {
       std::chrono::steady_clock::now().time_since_epoch());
 }
 
+namespace {
+
+// Often enough that a changed file shows within half a second (it is read
+// once it looks the same on two polls), rarely enough to cost nothing: a
+// poll is one file status query per texture.
+constexpr int texture_poll_ms = 250;
+
+}  // namespace
+
 wxBEGIN_EVENT_TABLE(TestGLCanvas, wxGLCanvas)
   EVT_SIZE(TestGLCanvas::OnSize)
   EVT_PAINT(TestGLCanvas::OnPaint)
@@ -34,6 +43,7 @@ TestGLCanvas::TestGLCanvas(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
   // This toolkit build has no canvas that makes its own context.
   context = std::make_unique<wxGLContext>(this);
   if (!context->IsOK()) context.reset();
+  texture_watch.Bind(wxEVT_TIMER, &TestGLCanvas::OnTextureWatch, this);
 }
 
 TestGLCanvas::~TestGLCanvas() {
@@ -54,9 +64,28 @@ void TestGLCanvas::StartEmitter() {
                "untextured.",
                wxString(file), textures.last_fault().empty() ? wxString("no graphics context")
                                                              : wxString(textures.last_fault()));
-  }  // A fresh start replays the same frames whenever it happens, even when a
+  }
+  texture_watch.Start(texture_poll_ms);
+  // A fresh start replays the same frames whenever it happens, even when a
   // window before this one ran the process-wide random sequence.
   player.restart(*emitter, frame_loop_now());
+}
+
+void TestGLCanvas::ReloadTextures(bool every_texture) {
+  if (!MakeContextCurrent()) return;
+  for (const std::string& fault : textures.reload_textures(every_texture)) {
+    wxLogWarning("A particle texture could not be read again (%s); the last image read from it "
+                 "stays in use.",
+                 wxString(fault.c_str(), wxConvFile));
+  }
+  if (!every_texture || !emitter) return;
+  try {
+    emitter->set_texture(emitter->texture_file);
+  } catch (const oxel::oxel_error::image_open_failed& file) {
+    wxLogWarning("The particle texture \"%s\" could not be loaded (%s); new particles keep the "
+                 "texture they had.",
+                 wxString(file.c_str(), wxConvFile), wxString(textures.last_fault().c_str(), wxConvFile));
+  }
 }
 
 bool TestGLCanvas::MakeContextCurrent() {
@@ -163,6 +192,8 @@ void TestGLCanvas::OnEraseBackground(wxEraseEvent&) {
 }
 
 void TestGLCanvas::OnEnterWindow(wxMouseEvent&) { SetFocus(); }
+
+void TestGLCanvas::OnTextureWatch(wxTimerEvent&) { ReloadTextures(false); }
 
 void TestGLCanvas::OnIdle(wxIdleEvent&) {
   if (!Running()) return;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <wx/glcanvas.h>
+#include <wx/timer.h>
 
 #include "engine/packed_color.h"
 #include "engine/playback.h"
@@ -63,6 +65,22 @@ class TestGLCanvas : public wxGLCanvas {
   // view has no graphics context.
   void SaveScreenshot(const std::string& name);
 
+  // Texture names are looked up in this folder after the working folder (see
+  // images/texture_location.h): the folder of the emitter file being imported.
+  void SetEmitterFolder(const std::filesystem::path& folder) {
+    textures.set_emitter_folder(folder);
+  }
+  const std::filesystem::path& EmitterFolder() const { return textures.emitter_folder(); }
+
+  // Reads again, into the same textures, the texture files that changed on
+  // disk, so that the running effect shows them, live particles included; a
+  // timer does this a few times a second once the emitter runs. With
+  // `every_texture` every texture is read again, and the emitter's own
+  // texture is tried again when it could not be loaded before. A file that
+  // cannot be read keeps the texture it had and the user is told: once per
+  // change on disk, or each time every texture is asked for.
+  void ReloadTextures(bool every_texture);
+
   // Why the last texture load failed ("<file>: <fault>"); empty after a
   // success or before any load.
   const std::string& last_texture_fault() const { return textures.last_fault(); }
@@ -100,11 +118,14 @@ class TestGLCanvas : public wxGLCanvas {
   void OnIdle(wxIdleEvent& event);
   // Neither paused nor minimised: frames follow each other.
   bool Running();
+  void OnTextureWatch(wxTimerEvent& event);
 
   std::unique_ptr<wxGLContext> context;
   int projection_choice_ = 0;
   // Loads textures for the process-wide cache in this canvas's context.
   gl_texture_loader textures;
+  // Polls the texture files for changes.
+  wxTimer texture_watch;
   // Kept across frames so that drawing does not allocate.
   particle_batch batch;
   // What the view is cleared to; alpha is not used.

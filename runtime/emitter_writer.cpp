@@ -3,6 +3,8 @@
 #include <ios>
 #include <locale>
 
+#include "engine/default_emitter.h"
+
 namespace {
 
 // Puts the stream in the number format of the file for the life of a write.
@@ -51,6 +53,10 @@ void write_standard_emitter(std::ostream& out, const standard_emitter& emitter) 
   out << "g: " << emitter.g << std::endl;
   out << "emit_rate: " << emitter.emit_rate << std::endl;
   out << "speed: " << emitter.speed << std::endl;
+  // Only a changed lifespan is written, so that a default emitter's file stays
+  // what it always was. Readers that do not know the key skip it and its
+  // number; it stands outside the colour map, whose every number counts.
+  if (emitter.lifespan != default_lifespan) out << "lifespan: " << emitter.lifespan << std::endl;
   out << "texture_file: \"" << emitter.texture_file << '"' << std::endl;
   out << "color_fun:\n\n";
   write_color_map(out, emitter.color_fun) << std::endl;

@@ -6,7 +6,8 @@
 #include "engine/standard_emitter.h"
 
 // Writes the emitter block of an emitter file: its parameters, texture file
-// name and colour map, one entry a line. Numbers have six significant digits
+// name and colour map, one entry a line; the lifespan only when it is not the
+// default one. Numbers have six significant digits
 // (exponent form below 0.0001 and from 1000000 up) and full stops whatever the
 // stream's locale; the stream's own settings are restored afterwards. Stream
 // failures are left for the caller to check.

@@ -35,7 +35,7 @@ void expect_items(wxMenu* menu, const std::vector<menu_item_case>& expected) {
 
 }  // namespace
 
-TEST(MainWindow, MenuBarHasFileEditThenTweakWithTheirItemsInOrder) {
+TEST(MainWindow, MenuBarHasFileEditTweakThenViewWithTheirItemsInOrder) {
   MyFrame* frame = gui::main_frame();
   ASSERT_NE(frame, nullptr);
   wxMenuBar* bar = frame->GetMenuBar();
@@ -47,9 +47,11 @@ TEST(MainWindow, MenuBarHasFileEditThenTweakWithTheirItemsInOrder) {
   EXPECT_EQ(bar->GetMenuLabel(3), "&Playback");
   EXPECT_EQ(bar->GetMenuLabel(4), "&View");
 
+  // "&Quit" stays last.
   expect_items(bar->GetMenu(0),
                {{"&Print Screen", 132},
                 {wxString::FromUTF8("Export &Frames\u2026\tCtrl+Shift+E").ToStdString(), 300},
+                {"Open &Recent", 270},
                 {"&Quit", 5006}});
   expect_items(bar->GetMenu(1), {{"&Undo\tCtrl+Z", wxID_UNDO}, {"&Redo\tCtrl+Shift+Z", wxID_REDO}});
   expect_items(bar->GetMenu(2), {{"&Export Particle Info", 155},
@@ -58,6 +60,10 @@ TEST(MainWindow, MenuBarHasFileEditThenTweakWithTheirItemsInOrder) {
                                  {"&Change Bitmap", 153},
                                  {"&Change Paramaters", 152},
                                  {"&Change Color Map", 154}});
+  expect_items(bar->GetMenu(4), {{"&Status Bar", 290},
+                                 {"&Background Colour...", 291},
+                                 {"", wxID_SEPARATOR},
+                                 {"&Reload Textures\tF5", 271}});
 }
 
 TEST(MainWindow, OpensTitledAtItsSizeWithTheCanvasFillingTheClientArea) {

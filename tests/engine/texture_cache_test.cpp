@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,43 @@ TEST_F(TextureCacheTest, TwoSpellingsOfOneFileAreTwoTextures) {
   EXPECT_NE(lower, upper);
   EXPECT_EQ(2u, loader.loads.size());
   EXPECT_EQ(2u, cache.size());
+}
+
+// Stands in for a loader that finds names in several folders: `where` maps a
+// name to the file it is found at now.
+class locating_loader : public counting_texture_loader {
+ public:
+  std::string locate(const std::string& name) override {
+    auto found = where.find(name);
+    return found == where.end() ? name : found->second;
+  }
+  std::map<std::string, std::string> where;
+};
+
+TEST(TextureCacheLocating, OneTexturePerFileFoundAndFailuresNameTheNameGiven) {
+  locating_loader loader;
+  texture_cache& cache = texture_cache::instance();
+  cache.set_loader(&loader);
+  loader.where["a\\spark.rgb"] = "/fx/a/spark.rgb";
+  loader.where["a/spark.rgb"] = "/fx/a/spark.rgb";
+  const std::uint32_t first = cache.lookup("a\\spark.rgb");
+  EXPECT_EQ(cache.lookup("a/spark.rgb"), first) << "two names of one file";
+  EXPECT_EQ(loader.loads, std::vector<std::string>{"/fx/a/spark.rgb"});
+
+  // The same name found elsewhere (beside another emitter file) is another file.
+  loader.where["a\\spark.rgb"] = "/other/a/spark.rgb";
+  EXPECT_NE(cache.lookup("a\\spark.rgb"), first);
+
+  loader.where["gone.rgb"] = "/fx/gone.rgb";
+  loader.missing.insert("/fx/gone.rgb");
+  try {
+    cache.lookup("gone.rgb");
+    ADD_FAILURE() << "no exception";
+  } catch (const oxel::oxel_error::image_open_failed& failure) {
+    EXPECT_EQ(failure, "gone.rgb");
+  }
+  cache.set_loader(nullptr);
+  cache.release_textures();
 }
 
 TEST_F(TextureCacheTest, MissingFileRaisesItsNameAndIsTriedAgain) {

@@ -114,7 +114,8 @@ TEST_F(ImportCommandTest, ImportResetsParticlesAndLifespanAndKeepsTheEmitterObje
 TEST_F(ImportCommandTest, ImportingAnExportedFileRestoresItsValuesAndTexture) {
   change_everything(*emitter);
   const emitter_values exported{emitter->dir, emitter->g, emitter->emit_rate, emitter->speed,
-                                emitter->texture_file, emitter->color_fun.points()};
+                                emitter->texture_file, emitter->color_fun.points(),
+                                emitter->lifespan};
   const std::string path = folder.file("round.spe");
   run_file_command(id_export_particle_info, path);
   *emitter = make_default_emitter();

@@ -65,6 +65,15 @@ TEST_F(EmitterReaderTest, DamagedTextsLoadWhatTheyCanWithDefaultsForTheRest) {
        }},
       {"a run with two colons", block("x:dir: 1"), [](emitter_values& v) { v.dir = 1; }},
       {"key given twice", block("g: 0.1\ng: 0.2"), [](emitter_values& v) { v.g = 0.2f; }},
+      {"lifespan", block("lifespan: 30"), [](emitter_values& v) { v.lifespan = 30; }},
+      {"lifespan with a fraction", block("lifespan: 30.9\ng: 0.2"),
+       [](emitter_values& v) {
+         v.lifespan = 30;
+         v.g = 0.2f;
+       }},
+      {"negative lifespan", block("lifespan: -4"), [](emitter_values& v) { v.lifespan = -4; }},
+      {"unknown entry with a number", block("sparkle: 7\ng: 0.2"),
+       [](emitter_values& v) { v.g = 0.2f; }},
       {"fraction-only negative number", block("g: -.5"), [](emitter_values& v) { v.g = -0.5f; }},
       {"exponent form", block("g: 5e-05\nspeed: 1e+07"),
        [](emitter_values& v) {

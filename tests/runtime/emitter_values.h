@@ -17,6 +17,8 @@ struct emitter_values {
   float speed = 0.5f;
   std::string texture_file = default_texture_file;
   std::vector<color_point> points = default_color_map().points();
+  // Kept by the file only when it is not the default.
+  int lifespan = default_lifespan;
 };
 
 // `tolerance` is relative, for values that went through six-digit text.
@@ -33,6 +35,7 @@ inline void expect_values(const standard_emitter& emitter, const emitter_values&
   near(emitter.g, expected.g, "g");
   EXPECT_EQ(emitter.emit_rate, expected.emit_rate);
   near(emitter.speed, expected.speed, "speed");
+  EXPECT_EQ(emitter.lifespan, expected.lifespan);
   EXPECT_EQ(emitter.texture_file, expected.texture_file);
   const auto& points = emitter.color_fun.points();
   ASSERT_EQ(points.size(), expected.points.size());
@@ -46,7 +49,6 @@ inline void expect_values(const standard_emitter& emitter, const emitter_values&
   }
   // The file does not store these: they always come back as the defaults.
   EXPECT_TRUE(emitter.particles.empty());
-  EXPECT_EQ(emitter.lifespan, 120);
   EXPECT_EQ(emitter.position.x, 0.0f);
   EXPECT_EQ(emitter.position.y, 0.0f);
   EXPECT_EQ(emitter.position.z, 0.0f);

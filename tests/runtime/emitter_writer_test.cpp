@@ -22,6 +22,17 @@ TEST(EmitterWriterTest, DefaultEmitterGivesTheSeventeenLineFile) {
   EXPECT_EQ(text.size(), 258u);
 }
 
+TEST(EmitterWriterTest, OnlyAChangedLifespanIsWrittenAfterTheSpeed) {
+  standard_emitter emitter = make_untextured_default_emitter();
+  emitter.lifespan = 30;
+  std::string expected = default_emitter_file;
+  expected.insert(expected.find("texture_file:"), "lifespan: 30\n");
+  EXPECT_EQ(written(emitter), expected);
+
+  emitter.lifespan = default_lifespan;
+  EXPECT_EQ(written(emitter), default_emitter_file);
+}
+
 TEST(EmitterWriterTest, SmallAndLargeNumbersTakeExponentFormWithSixDigits) {
   standard_emitter emitter = make_untextured_default_emitter();
   emitter.dir = -1.23456789f;

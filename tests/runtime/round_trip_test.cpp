@@ -87,12 +87,48 @@ TEST_F(RoundTripTest, WrittenEmittersReadBackAsWrittenToSixDigits) {
 
     emitter_values expected{original.dir,          original.g,
                             original.emit_rate,    original.speed,
-                            original.texture_file, original.color_fun.points()};
+                            original.texture_file, original.color_fun.points(),
+                            original.lifespan};
     expect_values(read, expected, six_digits);
     EXPECT_EQ(read.texture_id, original.texture_id);
     EXPECT_TRUE(failed.empty());
     EXPECT_TRUE(cursor == text.cend() - (c.crlf ? 4 : 2));
   }
+}
+
+TEST_F(RoundTripTest, FileKeepsLifespan30) {
+  standard_emitter original = make_default_emitter();
+  original.lifespan = 30;
+  const std::string path = ::testing::TempDir() + "lifespan_round_trip_test.spe";
+  {
+    std::ofstream out(path);
+    write_standard_emitter(out, original);
+  }
+  const standard_emitter read = read_standard_emitter(path);
+  std::remove(path.c_str());
+  EXPECT_EQ(read.lifespan, 30);
+}
+
+// A reader that does not know the lifespan entry skips it and its number and
+// reads everything else as written: what readers without it make of new files.
+TEST_F(RoundTripTest, AReaderWithoutTheLifespanKeyReadsTheRestOfTheFile) {
+  standard_emitter original = make_default_emitter();
+  original.lifespan = 30;
+  original.g = 0.25f;
+  original.color_fun = color_map(many_points());
+  std::ostringstream out;
+  write_standard_emitter(out, original);
+  std::string text = out.str();
+  const std::size_t key = text.find("lifespan:");
+  ASSERT_NE(key, std::string::npos);
+  text.replace(key, 9, "lifespam:");  // an entry this reader does not know
+
+  text_cursor cursor = text.cbegin();
+  const standard_emitter read = parse_standard_emitter(cursor, text.cend());
+  emitter_values expected{original.dir,          original.g,
+                          original.emit_rate,    original.speed,
+                          original.texture_file, original.color_fun.points()};
+  expect_values(read, expected, six_digits);
 }
 
 TEST_F(RoundTripTest, FileRoundTripUnderACommaLocale) {
