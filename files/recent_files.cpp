@@ -6,6 +6,8 @@
 #include <wx/config.h>
 #include <wx/menu.h>
 
+#include "settings/app_config.h"
+
 namespace {
 
 constexpr char settings_group[] = "/RecentFiles";
@@ -14,7 +16,7 @@ constexpr char settings_group[] = "/RecentFiles";
 
 recent_files::recent_files(wxMenu* menu, wxWindowID first_id)
     : first_id_(first_id), history_(capacity, first_id) {
-  if (wxConfigBase* config = wxConfigBase::Get()) {
+  if (wxConfigBase* config = wxConfigBase::Get(false)) {
     const wxString previous_path = config->GetPath();
     config->SetPath(settings_group);
     history_.Load(*config);
@@ -44,12 +46,14 @@ void recent_files::remove(wxWindowID id) {
 }
 
 void recent_files::save() {
-  wxConfigBase* config = wxConfigBase::Get();
+  // Never a configuration made on demand: that would write into the home
+  // folder of whoever runs the code.
+  wxConfigBase* config = wxConfigBase::Get(false);
   if (!config) return;
   const wxString previous_path = config->GetPath();
   config->DeleteGroup(settings_group);
   config->SetPath(settings_group);
   history_.Save(*config);
   config->SetPath(previous_path);
-  config->Flush();
+  flush_app_config();
 }

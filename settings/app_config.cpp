@@ -35,15 +35,27 @@ void install_app_config(const wxString& file) {
   wxConfigBase::Set(config);
 }
 
-void close_app_config() {
-  wxConfigBase* config = wxConfigBase::Set(nullptr);
-  if (!config) return;
+namespace {
+
+void write_config(wxConfigBase& config) {
   wxLogNull quiet;
   // The folder may not exist yet on a first run. The toolkit writes a
   // temporary file and renames it over the old one.
   if (!installed_file().empty()) {
     wxFileName::Mkdir(wxFileName(installed_file()).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
   }
-  config->Flush();
+  config.Flush();
+}
+
+}  // namespace
+
+void close_app_config() {
+  wxConfigBase* config = wxConfigBase::Set(nullptr);
+  if (!config) return;
+  write_config(*config);
   delete config;
+}
+
+void flush_app_config() {
+  if (wxConfigBase* config = wxConfigBase::Get(false)) write_config(*config);
 }

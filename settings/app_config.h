@@ -16,3 +16,7 @@ void install_app_config(const wxString& file);
 // file is replaced only by a complete new one; when it cannot be written the
 // settings of this run are lost and the old file stays, silently.
 void close_app_config();
+
+// Writes the application-wide configuration to its file now, as
+// close_app_config does, and keeps it installed.
+void flush_app_config();

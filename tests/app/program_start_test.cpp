@@ -111,11 +111,18 @@ TEST_F(ProgramStart, WithAFileArgumentTheWindowOpensWithThatFileImported) {
   std::string window;
   ASSERT_TRUE(wait_for([&] { return !(window = window_titled("Brismere")).empty(); }));
   int rgb[3] = {0, 0, 0};
-  // The canvas fills the window below the menu bar; the particles sit at its
-  // centre.
-  EXPECT_TRUE(wait_for([&] {
-    return pixel_of(window, 320, 260, rgb) && rgb[1] > 100 && rgb[0] < rgb[1] / 2 &&
+  // The canvas fills the window between the menu bar and the status bar; the
+  // particles sit at its centre, which a column of samples crosses whatever
+  // the bars' heights.
+  const auto green_at = [&](int y) {
+    return pixel_of(window, 322, y, rgb) && rgb[1] > 100 && rgb[0] < rgb[1] / 2 &&
            rgb[2] < rgb[1] / 2;
+  };
+  EXPECT_TRUE(wait_for([&] {
+    for (int y = 220; y <= 264; y += 4) {
+      if (green_at(y)) return true;
+    }
+    return false;
   })) << rgb[0] << "," << rgb[1] << "," << rgb[2];
   EXPECT_EQ(window_titled("Brismere Error"), "");
   std::remove(file.c_str());
