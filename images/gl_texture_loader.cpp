@@ -1,5 +1,8 @@
 #include "images/gl_texture_loader.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -65,7 +68,12 @@ void gl_texture_loader::load_texture_image(const std::string& file, std::uint32_
   }
   last_fault_.clear();
   upload(image, texture);
-  sources_[texture] = {file, stamp, stamp, false};
+  // Watched by its full path: a later change of working folder must not make
+  // the file look gone.
+  std::error_code no_full_path;
+  std::filesystem::path watched = std::filesystem::absolute(file, no_full_path);
+  if (no_full_path) watched = file;
+  sources_[texture] = {watched.string(), stamp, stamp, false};
 }
 
 void gl_texture_loader::delete_texture(std::uint32_t texture) {
