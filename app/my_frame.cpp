@@ -97,7 +97,7 @@ MyFrame::~MyFrame() {
   // both still exist.
   const wxWindowList children = GetChildren();
   for (wxWindow* child : children) {
-    if (child->IsTopLevel()) delete child;
+    if (child->IsTopLevel() && !child->IsBeingDeleted()) delete child;
   }
 }
 

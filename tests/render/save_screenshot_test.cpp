@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+
 #include <wx/frame.h>
 
 #include "app/my_frame.h"
@@ -36,12 +38,13 @@ class SaveScreenshot : public testing::Test {
     emitter.g = 0;
     emitter.color_fun = color_map({{0.0f, {0, 0, 255, 255}}, {1.0f, {0, 0, 255, 255}}});
     emitter.particles = {square_at(1, 1, {0, 0, 255, 255})};
-    int paints = 0;
-    canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-      ++paints;
+    // The handler outlives this call: it counts into storage of its own.
+    const auto paints = std::make_shared<int>(0);
+    canvas->Bind(wxEVT_PAINT, [paints](wxPaintEvent& event) {
+      ++*paints;
       event.Skip();
     });
-    ASSERT_TRUE(gui::pump_until([&] { return paints >= 3; }));
+    ASSERT_TRUE(gui::pump_until([&] { return *paints >= 3; }));
   }
 
   static void expect_the_blue_square(const std::string& file) {
