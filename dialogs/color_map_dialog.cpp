@@ -98,6 +98,8 @@ void ColorMapDialog::Int_to_FloatCtrl::update_value() {
   }
 }
 
+ColorMapDialog::ColorMapBox::~ColorMapBox() { stop_row_swatches(m_treeview); }
+
 ColorMapDialog::ColorMapBox::ColorMapBox(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                          const wxSize& size, color_map* target)
     : wxListBox(parent, id, pos, size, 0, nullptr, 0, wxDefaultValidator, wxListBoxNameStr),

@@ -56,6 +56,7 @@ class ColorMapDialog : public wxDialog {
    public:
     ColorMapBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                 color_map* target);
+    ~ColorMapBox() override;
 
     // Takes the points of the target map and shows them.
     void reload();

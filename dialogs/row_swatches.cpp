@@ -76,3 +76,16 @@ void show_row_swatches(_GtkTreeView* view, const std::vector<color_point>* point
       column, renderer, set_row_swatch, new swatch_source{points, std::max(8, height)},
       [](gpointer source) { delete static_cast<swatch_source*>(source); });
 }
+
+void stop_row_swatches(_GtkTreeView* view) {
+  GtkTreeViewColumn* column = view ? gtk_tree_view_get_column(view, 0) : nullptr;
+  if (!column) return;
+  GList* cells = gtk_cell_layout_get_cells(GTK_CELL_LAYOUT(column));
+  // The swatch renderer was put first.
+  if (cells && GTK_IS_CELL_RENDERER_PIXBUF(cells->data)) {
+    auto* renderer = static_cast<GtkCellRenderer*>(cells->data);
+    gtk_tree_view_column_set_cell_data_func(column, renderer, nullptr, nullptr, nullptr);
+    g_object_set(renderer, "pixbuf", nullptr, nullptr);
+  }
+  g_list_free(cells);
+}
