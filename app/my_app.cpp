@@ -106,7 +106,7 @@ bool MyApp::OnInit() {
   frame->UseRecentFilesMenu(recent_menu);
   frame->CreateStatusBar(playback_status_field_count);
   // The particle count and the state carry the most text.
-  const int widths[playback_status_field_count] = {-3, -2, -2, -2, -2};
+  const int widths[playback_status_field_count] = {-3, -2, -2, -2, -3};
   frame->SetStatusWidths(playback_status_field_count, widths);
 
   frame->canvas = new TestGLCanvas(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
