@@ -56,6 +56,8 @@ class playback {
   // One of playback_speeds (other rates are ignored).
   void set_speed(int steps_per_second, nanoseconds now);
   int speed() const { return clock_.steps_per_second(); }
+  // The most steps one frame runs at this speed.
+  int max_steps_per_frame() const { return clock_.max_steps_per_frame(); }
 
   // Steps run since the last restart.
   std::int64_t steps_since_restart() const { return steps_since_restart_; }

@@ -94,6 +94,8 @@ class TestGLCanvas : public wxGLCanvas {
   // One of playback_speeds.
   void SetSpeed(int steps_per_second);
   void SetBackground(packed_color colour);
+  // Neither paused nor minimised: frames follow each other.
+  bool Running();
   packed_color Background() const { return background; }
   // The background as every frame of the view is drawn on it.
   frame_background ViewBackground() const;
@@ -116,8 +118,6 @@ class TestGLCanvas : public wxGLCanvas {
   void OnEraseBackground(wxEraseEvent& event);
   void OnEnterWindow(wxMouseEvent& event);
   void OnIdle(wxIdleEvent& event);
-  // Neither paused nor minimised: frames follow each other.
-  bool Running();
   void OnTextureWatch(wxTimerEvent& event);
 
   std::unique_ptr<wxGLContext> context;

@@ -1,5 +1,7 @@
 #include "tools/soak/soak_actions.h"
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -225,8 +227,44 @@ TweakParamsDialog* parameter_editor() {
   return gui::newest_window_of_type<TweakParamsDialog>();
 }
 
+// A menu command goes through the event queue as a click does; it must take
+// effect before the next frame's steps, however heavy the effect: at most the
+// steps of the one frame that may already be under way run in between.
+std::string queued_command_takes_effect() {
+  MyFrame* frame = gui::main_frame();
+  TestGLCanvas* canvas = frame ? frame->canvas : nullptr;
+  if (!canvas || !canvas->emitter) return "queued command: no view";
+  const playback& player = canvas->player;
+  const bool was_paused = player.paused();
+  const std::int64_t steps_before = player.steps_since_restart();
+  const std::size_t alive = canvas->emitter->particles.size();
+  wxQueueEvent(frame, new wxCommandEvent(wxEVT_MENU, id_pause_resume));
+  const bool handled = gui::pump_until(
+      [&] { return gui::main_frame() != frame || player.paused() != was_paused; },
+      std::chrono::seconds(60));
+  if (gui::main_frame() != frame) return "queued Pause/Resume: the editor closed meanwhile";
+  if (!handled) throw soak_failure("a queued Pause/Resume was not handled in 60 s");
+  const std::int64_t steps_between = player.steps_since_restart() - steps_before;
+  const std::string done = "queue Pause/Resume with " + std::to_string(alive) +
+                           " particles alive: it took effect after " +
+                           std::to_string(steps_between) + " steps";
+  if (steps_between > player.max_steps_per_frame()) {
+    throw soak_failure(done + ", more than one frame's " +
+                       std::to_string(player.max_steps_per_frame()));
+  }
+  return done;
+}
+
+bool at_particle_limit() {
+  MyFrame* frame = gui::main_frame();
+  const standard_emitter* emitter =
+      frame && frame->canvas ? frame->canvas->emitter.get() : nullptr;
+  return emitter && emitter->emission_held_back();
+}
+
 // A huge emit rate for a moment, then a small one: the particle storage
-// grows to the limit and must shrink again once they die.
+// grows to the limit and must shrink again once they die. Bursts that can
+// reach the limit are held until they do, and a menu command is given there.
 std::string burst(std::mt19937_64& random) {
   if (!gui::main_frame()) return "burst: no main window";
   TweakParamsDialog* editor = parameter_editor();
@@ -237,11 +275,17 @@ std::string burst(std::mt19937_64& random) {
   const int moment = uniform(random, 20, 300);
   gui::send_text_enter(editor->emit_rate_ctrl, std::to_string(rate));
   gui::pump(gui::milliseconds(moment));
+  std::string done = "burst of " + std::to_string(rate) + " a step for " +
+                     std::to_string(moment) + " ms";
+  MyFrame* frame = gui::main_frame();
+  if (rate >= 1000000 && frame && frame->canvas && frame->canvas->Running() &&
+      gui::pump_until(at_particle_limit, std::chrono::seconds(15))) {
+    done += ", held to the particle limit; " + queued_command_takes_effect();
+  }
   if (gui::main_frame() && gui::newest_window_of_type<TweakParamsDialog>() == editor) {
     gui::send_text_enter(editor->emit_rate_ctrl, std::to_string(calm));
   }
-  return "burst of " + std::to_string(rate) + " a step for " + std::to_string(moment) +
-         " ms, then " + std::to_string(calm);
+  return done + ", then " + std::to_string(calm);
 }
 
 std::string drop_file(soak_workspace& workspace, std::mt19937_64& random) {
@@ -294,6 +338,7 @@ std::vector<soak_action> soak_actions(soak_workspace& workspace, soak_dialog_ans
       {"resize", 3, [](std::mt19937_64& r) { return resize_window(r); }},
       {"burst", 2, [](std::mt19937_64& r) { return burst(r); }},
       {"drop", 2, [&](std::mt19937_64& r) { return drop_file(workspace, r); }},
+      {"queued command", 3, [](std::mt19937_64&) { return queued_command_takes_effect(); }},
       {"wait", 8, [](std::mt19937_64& r) { return wait(r); }},
   };
 }

@@ -1,5 +1,7 @@
 #include "tools/soak/soak_checks.h"
 
+#include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -47,6 +49,7 @@ void soak_checks::after_action() {
     throw soak_failure("toolkit assert: " + where);
   }
   check_no_dialog_waits();
+  check_steps_advance();
   check_particle_storage();
   check_memory();
 }
@@ -60,6 +63,29 @@ void soak_checks::check_no_dialog_waits() const {
       throw soak_failure("a modal dialog is left waiting: \"" +
                          dialog->GetTitle().utf8_string() + "\"");
     }
+  }
+}
+
+// Frames follow each other on their own while the effect runs: a loop that
+// stops waking up (no paint, no idle event) freezes the effect although
+// nothing is paused.
+void soak_checks::check_steps_advance() const {
+  MyFrame* frame = gui::main_frame();
+  TestGLCanvas* canvas = frame ? frame->canvas : nullptr;
+  if (!canvas || !canvas->emitter || !canvas->Running()) return;
+  // Generous: at the particle limit a sanitized frame takes seconds.
+  constexpr int limit_s = 60;
+  const std::int64_t before = canvas->player.steps_since_restart();
+  const bool advanced = gui::pump_until(
+      [&] {
+        return gui::main_frame() != frame || !canvas->Running() ||
+               canvas->player.steps_since_restart() != before;
+      },
+      std::chrono::seconds(limit_s));
+  if (!advanced) {
+    throw soak_failure("the effect is running but no step ran in " + std::to_string(limit_s) +
+                       " s (" + std::to_string(canvas->emitter->particles.size()) +
+                       " particles alive)");
   }
 }
 

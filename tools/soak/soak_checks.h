@@ -20,6 +20,7 @@ class soak_checks {
 
  private:
   void check_no_dialog_waits() const;
+  void check_steps_advance() const;
   void check_particle_storage();
   void check_memory() const;
 

@@ -25,6 +25,7 @@
 #include "tools/soak/soak_dialog_answers.h"
 #include "tools/soak/soak_failure.h"
 #include "tools/soak/soak_log.h"
+#include "tools/soak/soak_toolkit_log.h"
 #include "tools/soak/soak_workspace.h"
 
 namespace fs = std::filesystem;
@@ -142,6 +143,7 @@ int run(const soak_options& options) {
   soak_log& log = soak_log::instance();
   log.start(options.seed);
   report_crashes_through_log();
+  watch_toolkit_log();
   std::printf("soak: seed %llu for %.0f s\n", (unsigned long long)options.seed, options.seconds);
   std::fflush(stdout);
 
@@ -197,11 +199,17 @@ int run(const soak_options& options) {
   }
 
   const double seconds = std::chrono::duration<double>(clock_type::now() - start).count();
-  std::printf("soak: %llu actions in %.0f s (%.1f a second), seed %llu, %zu messages to the user\n",
+  std::printf("soak: %llu actions in %.0f s (%.1f a second), seed %llu, %zu messages to the user, "
+              "%zu toolkit warnings\n",
               (unsigned long long)log.actions(), seconds, log.actions() / seconds,
-              (unsigned long long)options.seed, messages->messages);
-  std::printf("soak: peak resident memory %zu MB (bound %zu MB); after bursts died away %zu MB\n",
-              checks.peak_rss_mb(), options.max_rss_mb, checks.rss_after_bursts_mb());
+              (unsigned long long)options.seed, messages->messages, toolkit_warnings());
+  std::printf("soak: peak resident memory %zu MB (bound %zu MB); ", checks.peak_rss_mb(),
+              options.max_rss_mb);
+  if (checks.rss_after_bursts_mb() == 0) {
+    std::printf("no burst died away during the run\n");
+  } else {
+    std::printf("after bursts died away %zu MB\n", checks.rss_after_bursts_mb());
+  }
   std::printf("soak: %s\n", status == 0 ? "passed" : "FAILED");
   std::fflush(stdout);
 
