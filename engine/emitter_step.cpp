@@ -202,6 +202,5 @@ void standard_emitter::step(random_generator& random) {
 }
 
 bool particle_storage_oversized(const standard_emitter& emitter) {
-  const std::size_t room = emitter.particles.capacity();
-  return room > particle_storage_floor && emitter.particles.size() < room / 4;
+  return too_much_room(emitter.particles.capacity(), emitter.particles.size());
 }

@@ -8,17 +8,13 @@
 #include "engine/color_map.h"
 #include "engine/particle.h"
 #include "engine/random_generator.h"
+#include "engine/spare_room.h"
 #include "engine/vector3.h"
 
 // Emission pauses while this many particles are alive: a huge emit rate,
 // typed or read from a file, must not exhaust memory or stall the editor.
 // It is far beyond what any effect needs (about 120 MB of particles).
 inline constexpr std::size_t max_live_particles = std::size_t(1) << 21;
-
-// Room for this many particles (about 4 MB) is kept whatever the count; above
-// it, a step gives memory back once three quarters of the room stand empty,
-// so a burst that has died away does not keep hundreds of megabytes.
-inline constexpr std::size_t particle_storage_floor = std::size_t(1) << 16;
 
 // The program's particle system: its parameters, the colour over a particle's
 // life, the texture new particles are drawn with and the live particles. The

@@ -2,12 +2,35 @@
 
 #include <GL/gl.h>
 
+#include "engine/spare_room.h"
+
 namespace {
 
 constexpr std::size_t vertices_per_quad = 4;
 constexpr std::size_t indices_per_quad = 6;
 
 }  // namespace
+
+void particle_batch::give_back_spare_room(std::size_t quads) {
+  if (too_much_room(vertices_.capacity() / vertices_per_quad, quads)) {
+    vertices_.resize(quads * vertices_per_quad);
+    vertices_.shrink_to_fit();
+  }
+  // The first quads' indices stay valid as they are.
+  if (too_much_room(indices_.capacity() / indices_per_quad, quads)) {
+    indices_.resize(quads * indices_per_quad);
+    indices_.shrink_to_fit();
+  }
+  if (too_much_room(runs_.capacity(), quads)) {
+    runs_.clear();
+    runs_.shrink_to_fit();
+  }
+}
+
+std::size_t particle_batch::bytes_kept() const {
+  return vertices_.capacity() * sizeof(vertex) + indices_.capacity() * sizeof(std::uint32_t) +
+         runs_.capacity() * sizeof(texture_run);
+}
 
 void particle_batch::fill(const std::vector<particle>& particles) {
   vertices_.resize(particles.size() * vertices_per_quad);
@@ -53,6 +76,7 @@ void particle_batch::extend_indices(std::size_t quads) {
 }
 
 void particle_batch::draw(const std::vector<particle>& particles) {
+  give_back_spare_room(particles.size());
   if (particles.empty()) return;
   fill(particles);
   extend_indices(particles.size());

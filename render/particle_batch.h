@@ -19,6 +19,9 @@ class particle_batch {
   // them, and the last particle's texture bound.
   void draw(const std::vector<particle>& particles);
 
+  // The heap its buffers hold, room included.
+  std::size_t bytes_kept() const;
+
  private:
   // Interleaved so that one pass over the particles writes one stream.
   struct vertex {
@@ -33,6 +36,9 @@ class particle_batch {
     std::size_t quads;
   };
 
+  // Once a burst has died away its vertices need not stay; the same rule as
+  // the particle storage's, so the two shrink together.
+  void give_back_spare_room(std::size_t quads);
   void fill(const std::vector<particle>& particles);
   void extend_indices(std::size_t quads);
 

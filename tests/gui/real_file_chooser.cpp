@@ -39,70 +39,10 @@ GtkWidget* shown_window(GType type) {
   return found;
 }
 
-// One user, acting once every timer tick on what the screen shows.
-class chooser_user {
- public:
-  explicit chooser_user(const chooser_reply& reply)
-      : reply_(reply), deadline_(std::chrono::steady_clock::now() + std::chrono::seconds(20)) {}
-
-  void act() {
-    const bool late = std::chrono::steady_clock::now() > deadline_;
-    if (GtkWidget* box = shown_window(GTK_TYPE_MESSAGE_DIALOG)) {
-      seen.questions.push_back(from_gtk([box] {
-        gchar* text = nullptr;
-        g_object_get(box, "text", &text, nullptr);
-        return text;
-      }()));
-      const bool yes = reply_.replace && !late;
-      if (!yes) give_up_ = true;
-      // The chooser's question answers to ACCEPT, the toolkit's message boxes to YES.
-      gtk_dialog_response(GTK_DIALOG(box), yes ? (chooser_question(box) ? GTK_RESPONSE_ACCEPT
-                                                                         : GTK_RESPONSE_YES)
-                                               : (chooser_question(box) ? GTK_RESPONSE_CANCEL
-                                                                        : GTK_RESPONSE_NO));
-      return;
-    }
-    GtkWidget* chooser = shown_window(GTK_TYPE_FILE_CHOOSER_DIALOG);
-    if (!chooser) return;
-    if (late || give_up_) {
-      if (late) timed_out = true;
-      gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
-      return;
-    }
-    if (!seen.shown) {
-      // The chooser fills in its folder after it appears.
-      const wxString folder = from_gtk(gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser)));
-      if (folder.empty()) return;
-      seen.shown = true;
-      seen.folder = folder;
-      seen.title = wxString::FromUTF8(gtk_window_get_title(GTK_WINDOW(chooser)));
-      typed_into_ = chooser;
-      GtkWidget* widget = find_descendant(chooser, GTK_TYPE_FILE_CHOOSER_WIDGET);
-      g_signal_emit_by_name(widget, "location-popup", static_cast<const char*>(reply_.typed.utf8_str()));
-      return;
-    }
-    // A tick later, as a user presses the button after typing.
-    if (chooser == typed_into_ && !accepted_) {
-      accepted_ = true;
-      gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
-    }
-  }
-
-  chooser_seen seen;
-  bool timed_out = false;
-
- private:
-  static bool chooser_question(GtkWidget* box) {
-    GtkWindow* parent = gtk_window_get_transient_for(GTK_WINDOW(box));
-    return parent && GTK_IS_FILE_CHOOSER_DIALOG(parent);
-  }
-
-  chooser_reply reply_;
-  std::chrono::steady_clock::time_point deadline_;
-  GtkWidget* typed_into_ = nullptr;
-  bool accepted_ = false;
-  bool give_up_ = false;
-};
+bool chooser_question(GtkWidget* box) {
+  GtkWindow* parent = gtk_window_get_transient_for(GTK_WINDOW(box));
+  return parent && GTK_IS_FILE_CHOOSER_DIALOG(parent);
+}
 
 }  // namespace
 
@@ -111,19 +51,72 @@ void type_into_chooser(wxFileDialog* dialog, const wxString& path) {
   g_signal_emit_by_name(widget, "location-popup", static_cast<const char*>(path.utf8_str()));
 }
 
-chooser_seen answer_real_chooser(const std::function<void()>& command, const chooser_reply& reply) {
-  chooser_user user(reply);
-  const guint source = g_timeout_add(
+chooser_user::chooser_user(const chooser_reply& reply)
+    : reply_(reply), deadline_(std::chrono::steady_clock::now() + std::chrono::seconds(20)) {
+  source_ = g_timeout_add(
       50,
       [](gpointer data) -> gboolean {
         static_cast<chooser_user*>(data)->act();
         return G_SOURCE_CONTINUE;
       },
-      &user);
+      this);
+}
+
+chooser_user::~chooser_user() { g_source_remove(source_); }
+
+void chooser_user::act() {
+  const bool late = std::chrono::steady_clock::now() > deadline_;
+  if (GtkWidget* box = shown_window(GTK_TYPE_MESSAGE_DIALOG)) {
+    seen_.questions.push_back(from_gtk([box] {
+      gchar* text = nullptr;
+      g_object_get(box, "text", &text, nullptr);
+      return text;
+    }()));
+    const bool yes = reply_.replace && !late;
+    if (!yes) give_up_ = true;
+    // The chooser's question answers to ACCEPT, the toolkit's message boxes to YES.
+    gtk_dialog_response(GTK_DIALOG(box), yes ? (chooser_question(box) ? GTK_RESPONSE_ACCEPT
+                                                                       : GTK_RESPONSE_YES)
+                                             : (chooser_question(box) ? GTK_RESPONSE_CANCEL
+                                                                      : GTK_RESPONSE_NO));
+    return;
+  }
+  GtkWidget* chooser = shown_window(GTK_TYPE_FILE_CHOOSER_DIALOG);
+  if (!chooser) return;
+  if (late || give_up_) {
+    if (late) timed_out_ = true;
+    gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+    return;
+  }
+  if (!seen_.shown) {
+    // The chooser fills in its folder after it appears.
+    const wxString folder = from_gtk(gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser)));
+    if (folder.empty()) return;
+    seen_.shown = true;
+    seen_.folder = folder;
+    seen_.title = wxString::FromUTF8(gtk_window_get_title(GTK_WINDOW(chooser)));
+    typed_into_ = chooser;
+    GtkWidget* widget = find_descendant(chooser, GTK_TYPE_FILE_CHOOSER_WIDGET);
+    g_signal_emit_by_name(widget, "location-popup", static_cast<const char*>(reply_.typed.utf8_str()));
+    return;
+  }
+  if (chooser != typed_into_) return;
+  // A tick later, as a user presses the button after typing.
+  if (!accepted_) {
+    accepted_ = true;
+    gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
+    return;
+  }
+  // Still there with no question asked: the chooser went into a typed
+  // folder, or would not take the name. The user gives up.
+  if (++ticks_since_accepting_ >= 10) gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+}
+
+chooser_seen answer_real_chooser(const std::function<void()>& command, const chooser_reply& reply) {
+  chooser_user user(reply);
   command();
-  g_source_remove(source);
-  EXPECT_FALSE(user.timed_out) << "the file chooser was still open after 20 seconds";
-  return user.seen;
+  EXPECT_FALSE(user.timed_out()) << "the file chooser was still open after 20 seconds";
+  return user.seen();
 }
 
 }  // namespace gui

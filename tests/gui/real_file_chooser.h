@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -32,13 +33,41 @@ struct chooser_seen {
   std::vector<wxString> questions;  // message boxes met on the way, in order
 };
 
-// Runs `command`, which shows a wxFileDialog modally, and answers the real
-// chooser on screen: once it shows its folder, types `reply.typed` and presses
-// its accept button; every message box that comes up (the chooser's own
-// overwrite question, or the program's) is answered with `reply.replace`. A
-// declined question leads back to the chooser, which the user then cancels.
-// Anything still open after 20 seconds is cancelled and fails the test, so
-// that a test cannot hang.
+// A user at the chooser on screen from construction to destruction, acting
+// once every 50 ms on what the screen shows: once the chooser shows its
+// folder, types `reply.typed` and presses its accept button; every message
+// box that comes up (the chooser's own overwrite question, or the program's)
+// is answered with `reply.replace`. A declined question leads back to the
+// chooser, which the user then cancels, as they cancel a chooser that is
+// still there half a second after accepting (a typed folder opens instead of
+// answering). Anything still open after 20 seconds is cancelled and counts as
+// timed out.
+class chooser_user {
+ public:
+  explicit chooser_user(const chooser_reply& reply);
+  ~chooser_user();
+  chooser_user(const chooser_user&) = delete;
+  chooser_user& operator=(const chooser_user&) = delete;
+
+  const chooser_seen& seen() const { return seen_; }
+  bool timed_out() const { return timed_out_; }
+
+ private:
+  void act();
+
+  chooser_reply reply_;
+  std::chrono::steady_clock::time_point deadline_;
+  chooser_seen seen_;
+  bool timed_out_ = false;
+  const void* typed_into_ = nullptr;
+  bool accepted_ = false;
+  int ticks_since_accepting_ = 0;
+  bool give_up_ = false;
+  unsigned source_ = 0;
+};
+
+// Runs `command`, which shows a wxFileDialog modally, with a chooser_user
+// answering it, and fails the test if the chooser timed out.
 chooser_seen answer_real_chooser(const std::function<void()>& command, const chooser_reply& reply);
 
 }  // namespace gui

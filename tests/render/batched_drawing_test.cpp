@@ -14,7 +14,9 @@
 #include <unistd.h>
 
 #include "engine/particle.h"
+#include "engine/spare_room.h"
 #include "engine/texture_cache.h"
+#include "render/particle_batch.h"
 #include "render/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 #include "tools/reference_drawing/immediate_particle_drawing.h"
@@ -293,4 +295,34 @@ TEST_F(BatchedDrawing, TheTexturesTopRowIsDrawnAtTheTopOfTheSquare) {
       for (int c = 0; c < 3; ++c) EXPECT_NEAR(pixel[c], q.rgb[c], 1) << "channel " << c;
     }
   }
+}
+
+TEST_F(BatchedDrawing, ABurstsVerticesAreGivenBackOnceItDiesAway) {
+  // Far beyond the room always kept, and drawn out of sight at no size so
+  // that only the buffers cost anything.
+  const std::size_t burst = 5 * particle_storage_floor;
+  const std::vector<particle> burst_particles(burst, make_particle(100, 100, 0, dot, {1, 2, 3, 4}));
+
+  struct after_burst_case {
+    const char* label;
+    std::size_t particles_left;
+    bool given_back;
+  };
+  for (const after_burst_case& c : {after_burst_case{"all died", 0, true},
+                                    after_burst_case{"a few left", 1000, true},
+                                    // Over a quarter of the room stays taken: a count that
+                                    // wavers must not reallocate every frame.
+                                    after_burst_case{"half left", burst / 2, false}}) {
+    SCOPED_TRACE(c.label);
+    particle_batch batch;
+    batch.draw(burst_particles);
+    const std::size_t burst_bytes = batch.bytes_kept();
+    batch.draw({burst_particles.begin(), burst_particles.begin() + long(c.particles_left)});
+    if (c.given_back) {
+      EXPECT_LT(batch.bytes_kept(), burst_bytes / 4);
+    } else {
+      EXPECT_EQ(batch.bytes_kept(), burst_bytes);
+    }
+  }
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

@@ -20,19 +20,49 @@ std::string soak_dialog_answers::take_summary() {
   return summary;
 }
 
+bool soak_dialog_answers::take_stuck_chooser() {
+  const bool stuck = stuck_chooser_;
+  stuck_chooser_ = false;
+  return stuck;
+}
+
+void soak_dialog_answers::Exit(wxDialog* dialog) {
+  auto* files = dynamic_cast<wxFileDialog*>(dialog);
+  if (!files || !chooser_user_) return;
+  for (const wxString& question : chooser_user_->seen().questions) {
+    summary_ += ", asked \"" + question.utf8_string() + "\"";
+  }
+  stuck_chooser_ = stuck_chooser_ || chooser_user_->timed_out();
+  chooser_user_.reset();
+  chooser_dialog_ = nullptr;
+  if (files->GetReturnCode() == wxID_OK) {
+    last_path_ = files->GetPath().utf8_string();
+    summary_ += ", chose " + last_path_ + "]";
+  } else {
+    summary_ += ", cancelled]";
+  }
+}
+
 int soak_dialog_answers::Enter(wxDialog* dialog) {
   auto chance = [this](int in) { return std::uniform_int_distribution<int>(1, in)(random_) == 1; };
   const std::string title = dialog->GetTitle().utf8_string();
   if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+    // The toolkit's file dialog enters the hook twice on its way to the
+    // screen; the user is already at it.
+    if (chooser_user_ && files == chooser_dialog_) return wxID_NONE;
     if (chance(8)) {
       summary_ += " [file dialog \"" + files->GetMessage().utf8_string() + "\": cancel]";
       return wxID_CANCEL;
     }
-    last_path_ = files->HasFlag(wxFD_SAVE) ? workspace_.save_target(random_)
-                                           : workspace_.open_target(random_);
-    files->SetPath(last_path_);
-    summary_ += " [file dialog \"" + files->GetMessage().utf8_string() + "\": " + last_path_ + "]";
-    return wxID_OK;
+    const std::string typed = files->HasFlag(wxFD_SAVE) ? workspace_.save_target(random_)
+                                                        : workspace_.open_target(random_);
+    const bool replace = !chance(4);
+    summary_ += " [file dialog \"" + files->GetMessage().utf8_string() + "\": type " + typed +
+                (replace ? "" : ", declining every question");
+    chooser_user_ = std::make_unique<gui::chooser_user>(
+        gui::chooser_reply{wxString::FromUTF8(typed), replace});
+    chooser_dialog_ = files;
+    return wxID_NONE;
   }
   if (auto* folders = dynamic_cast<wxDirDialog*>(dialog)) {
     last_path_ = workspace_.folder_target(random_);

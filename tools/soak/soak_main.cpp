@@ -191,6 +191,9 @@ int run(const soak_options& options) {
       log.describe_last(action.run(random));
       if (options.trace) std::printf("%s\n", log.last().c_str());
       gui::pump(gui::milliseconds(std::uniform_int_distribution<int>(10, 60)(random)));
+      if (answers.take_stuck_chooser()) {
+        throw soak_failure("a file chooser on screen could not be answered in 20 s");
+      }
       checks.after_action();
     }
   } catch (const soak_failure& failure) {
