@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/standard_emitter.h"
+
 namespace {
 
 bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -16,22 +18,10 @@ bool same_position(const vector3& a, const vector3& b) {
 
 }  // namespace
 
-emitter_settings settings_of(const standard_emitter& emitter) {
-  return {emitter.color_fun, emitter.dir,          emitter.position,
-          emitter.g,         emitter.emit_rate,    emitter.lifespan,
-          emitter.speed,     emitter.texture_file, emitter.texture_id};
-}
+emitter_settings settings_of(const standard_emitter& emitter) { return emitter; }
 
 void apply_settings(const emitter_settings& settings, standard_emitter& emitter) {
-  emitter.color_fun = settings.color_fun;
-  emitter.dir = settings.dir;
-  emitter.position = settings.position;
-  emitter.g = settings.g;
-  emitter.emit_rate = settings.emit_rate;
-  emitter.lifespan = settings.lifespan;
-  emitter.speed = settings.speed;
-  emitter.texture_file = settings.texture_file;
-  emitter.texture_id = settings.texture_id;
+  static_cast<emitter_settings&>(emitter) = settings;
 }
 
 bool same_points(const std::vector<color_point>& a, const std::vector<color_point>& b) {

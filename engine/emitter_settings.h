@@ -2,23 +2,32 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/color_map.h"
-#include "engine/standard_emitter.h"
 #include "engine/vector3.h"
+
+struct standard_emitter;
 
 // Everything of an emitter that the user sets, without its live particles: a
 // plain value of a few hundred bytes whatever the number of particles, so
 // that an edit history can keep one per edit.
 struct emitter_settings {
   color_map color_fun;
+  // Radians; the force on every particle points along -(cos dir, sin dir).
   float dir;
+  // Centre of emission.
   vector3 position;
+  // Strength of the force.
   float g;
+  // Particles emitted per step; 0 or less emits none.
   std::int32_t emit_rate;
+  // A particle is dropped in the step in which its age exceeds this.
   std::int32_t lifespan;
+  // Launch speed.
   float speed;
   std::string texture_file;
+  // The cache's texture for texture_file; owned by the cache, not deleted here.
   std::uint32_t texture_id;
 };
 

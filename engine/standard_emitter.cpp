@@ -12,15 +12,8 @@ standard_emitter::standard_emitter(const vector3& position, float dir, std::int3
                                    float speed, std::int32_t lifespan, float g,
                                    const std::string& texture_file, std::uint32_t texture_id,
                                    const color_map& color_fun)
-    : color_fun(color_fun),
-      dir(dir),
-      position(position),
-      g(g),
-      emit_rate(emit_rate),
-      lifespan(lifespan),
-      speed(speed),
-      texture_file(texture_file),
-      texture_id(texture_id) {}
+    : emitter_settings{color_fun, dir,   position,     g,         emit_rate,
+                       lifespan,  speed, texture_file, texture_id} {}
 
 void standard_emitter::set_texture(const std::string& file) {
   texture_file = file;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/color_map.h"
+#include "engine/emitter_settings.h"
 #include "engine/particle.h"
 #include "engine/random_generator.h"
 #include "engine/spare_room.h"
@@ -16,11 +17,11 @@
 // It is far beyond what any effect needs (about 120 MB of particles).
 inline constexpr std::size_t max_live_particles = std::size_t(1) << 21;
 
-// The program's particle system: its parameters, the colour over a particle's
-// life, the texture new particles are drawn with and the live particles. The
-// editors and the file reader write the fields directly between steps; the
-// next step reads them, nobody has to be told.
-struct standard_emitter {
+// The program's particle system: its settings (the parameters, the colour
+// over a particle's life, the texture new particles are drawn with) and the
+// live particles. The editors and the file reader write the fields directly
+// between steps; the next step reads them, nobody has to be told.
+struct standard_emitter : emitter_settings {
   // Fetches the texture of `texture_file` from the texture cache, loading it
   // the first time. Throws oxel::oxel_error::image_open_failed when the file
   // cannot be opened; no emitter is built then.
@@ -58,22 +59,6 @@ struct standard_emitter {
 
   // Oldest first; new particles are appended.
   std::vector<particle> particles;
-  color_map color_fun;
-  // Radians; the force on every particle points along -(cos dir, sin dir).
-  float dir;
-  // Centre of emission.
-  vector3 position;
-  // Strength of the force.
-  float g;
-  // Particles emitted per step; 0 or less emits none.
-  std::int32_t emit_rate;
-  // A particle is dropped in the step in which its age exceeds this.
-  std::int32_t lifespan;
-  // Launch speed.
-  float speed;
-  std::string texture_file;
-  // The cache's texture for texture_file; owned by the cache, not deleted here.
-  std::uint32_t texture_id;
 };
 
 // Whether the particle storage holds more room than a step leaves it.
