@@ -1,5 +1,7 @@
 #include "app/my_app.h"
 
+#include <algorithm>
+
 #include <wx/config.h>
 #include <wx/display.h>
 #include <wx/menu.h>
@@ -13,6 +15,29 @@
 #include "settings/kept_settings.h"
 
 namespace {
+
+// Every field but the first as wide as the widest text it can show, so that
+// no figure is cut short at any window size; the particle count, with its
+// notes, takes the rest.
+void size_status_fields(wxStatusBar& bar) {
+  int widths[playback_status_field_count] = {-1};
+  playback_figures widest;
+  widest.steps_per_second = 999.9;
+  widest.frames_per_second = 999.9;
+  widest.last_draw_ms = 9999.9;
+  const int margin = bar.GetTextExtent("MM").x;
+  for (bool paused : {false, true}) {
+    for (int speed : playback_speeds) {
+      widest.paused = paused;
+      widest.speed = speed;
+      const auto fields = playback_status_fields(widest);
+      for (int i = 1; i < playback_status_field_count; ++i) {
+        widths[i] = std::max(widths[i], bar.GetTextExtent(wxString::FromUTF8(fields[i])).x + margin);
+      }
+    }
+  }
+  bar.SetStatusWidths(playback_status_field_count, widths);
+}
 
 wxMenu* make_file_menu(wxMenu* recent_menu) {
   auto* menu = new wxMenu;
@@ -104,10 +129,7 @@ bool MyApp::OnInit() {
   menu_bar->Append(make_view_menu(), "&View");
   frame->SetMenuBar(menu_bar);
   frame->UseRecentFilesMenu(recent_menu);
-  frame->CreateStatusBar(playback_status_field_count);
-  // The particle count and the state carry the most text.
-  const int widths[playback_status_field_count] = {-3, -2, -2, -2, -3};
-  frame->SetStatusWidths(playback_status_field_count, widths);
+  size_status_fields(*frame->CreateStatusBar(playback_status_field_count));
 
   frame->canvas = new TestGLCanvas(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
                                    "TestGLCanvas");

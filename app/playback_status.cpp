@@ -30,6 +30,9 @@ std::array<std::string, playback_status_field_count> playback_status_fields(
   std::string particles = std::to_string(figures.live_particles) +
                           (figures.live_particles == 1 ? " particle" : " particles");
   if (figures.emission_held_back) particles += " (limit reached: emission held back)";
+  if (figures.drawn_particles < figures.live_particles) {
+    particles += " (newest " + std::to_string(figures.drawn_particles) + " drawn)";
+  }
   const std::string speed = speed_label(figures.speed);
   return {particles,
           one_decimal(figures.steps_per_second) + " steps/s",

@@ -5,8 +5,9 @@
 
 #include "engine/playback.h"
 
-// The status bar's fields, in order: live particles (and whether the
-// particle limit holds emission back), steps per second, frames per second,
+// The status bar's fields, in order: live particles (whether the particle
+// limit holds emission back, and how many the view draws when it cannot
+// draw them all in time), steps per second, frames per second,
 // the last frame's drawing time, and the playback state. UTF-8; numbers
 // with a full stop whatever the locale.
 inline constexpr int playback_status_field_count = 5;

@@ -14,9 +14,10 @@ int playback::advance(standard_emitter& emitter, nanoseconds now) {
   return steps;
 }
 
-void playback::frame_drawn(nanoseconds draw_time) {
+void playback::frame_drawn(nanoseconds draw_time, std::size_t particles_drawn) {
   ++frames_since_figures_;
   last_draw_time_ = draw_time;
+  budget_.frame_drawn(particles_drawn, draw_time);
 }
 
 void playback::restart(standard_emitter& emitter, nanoseconds now) {
@@ -37,6 +38,7 @@ void playback::set_speed(int steps_per_second, nanoseconds now) {
 playback_figures playback::take_figures(const standard_emitter& emitter, nanoseconds now) {
   playback_figures figures;
   figures.live_particles = emitter.particles.size();
+  figures.drawn_particles = budget_.particles_to_draw(figures.live_particles);
   const double seconds = std::chrono::duration<double>(now - figures_since_).count();
   if (seconds > 0) {
     figures.steps_per_second = double(steps_since_figures_) / seconds;

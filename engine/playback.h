@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
+#include "engine/draw_budget.h"
 #include "engine/simulation_clock.h"
 #include "engine/standard_emitter.h"
 
@@ -23,12 +25,16 @@ struct playback_figures {
   // The chosen speed, one of playback_speeds.
   int speed = simulation_clock::normal_steps_per_second;
   bool emission_held_back = false;
+  // How many of the live particles, the newest, the view draws: all of them
+  // unless drawing them takes too long (see draw_budget).
+  std::size_t drawn_particles = std::numeric_limits<std::size_t>::max();
 };
 
 // Runs an emitter by the simulation clock and keeps the figures of the run:
 // pause, single steps, restart and speed. It knows nothing of drawing; the
-// view asks it how far to advance before each frame and reports each frame
-// drawn. Times come from the caller (any steady source).
+// view asks it how far to advance and how many particles to draw before each
+// frame, and reports each frame drawn. Times come from the caller (any steady
+// source).
 class playback {
  public:
   using nanoseconds = std::chrono::nanoseconds;
@@ -39,8 +45,11 @@ class playback {
   // many ran.
   int advance(standard_emitter& emitter, nanoseconds now);
 
-  // A frame was drawn, taking `draw_time`.
-  void frame_drawn(nanoseconds draw_time);
+  // How many of `live` particles, the newest, the next frame draws.
+  std::size_t particles_to_draw(std::size_t live) const { return budget_.particles_to_draw(live); }
+
+  // A frame drew `particles_drawn` particles, taking `draw_time`.
+  void frame_drawn(nanoseconds draw_time, std::size_t particles_drawn);
 
   // Drops every particle and restarts the process-wide random sequence and
   // the clock, so that the effect replays exactly the frames of a fresh
@@ -67,6 +76,7 @@ class playback {
 
  private:
   simulation_clock clock_;
+  draw_budget budget_;
   std::int64_t steps_since_restart_ = 0;
   nanoseconds figures_since_;
   std::int64_t steps_since_figures_ = 0;

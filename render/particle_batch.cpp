@@ -32,11 +32,11 @@ std::size_t particle_batch::bytes_kept() const {
          runs_.capacity() * sizeof(texture_run);
 }
 
-void particle_batch::fill(const std::vector<particle>& particles) {
-  vertices_.resize(particles.size() * vertices_per_quad);
+void particle_batch::fill(const std::vector<particle>& particles, std::size_t first) {
+  vertices_.resize((particles.size() - first) * vertices_per_quad);
   runs_.clear();
   vertex* out = vertices_.data();
-  for (std::size_t i = 0; i < particles.size(); ++i) {
+  for (std::size_t i = first; i < particles.size(); ++i) {
     const particle& p = particles[i];
     const sprite& quad = p.sprite;
     // The sums are the translation OpenGL would apply to each corner, in the
@@ -56,7 +56,7 @@ void particle_batch::fill(const std::vector<particle>& particles) {
     out += vertices_per_quad;
 
     if (runs_.empty() || runs_.back().texture != quad.texture_id) {
-      runs_.push_back({quad.texture_id, i, 0});
+      runs_.push_back({quad.texture_id, i - first, 0});
     }
     ++runs_.back().quads;
   }
@@ -75,11 +75,12 @@ void particle_batch::extend_indices(std::size_t quads) {
   }
 }
 
-void particle_batch::draw(const std::vector<particle>& particles) {
-  give_back_spare_room(particles.size());
-  if (particles.empty()) return;
-  fill(particles);
-  extend_indices(particles.size());
+void particle_batch::draw(const std::vector<particle>& particles, std::size_t first) {
+  const std::size_t quads = first < particles.size() ? particles.size() - first : 0;
+  give_back_spare_room(quads);
+  if (quads == 0) return;
+  fill(particles, first);
+  extend_indices(quads);
 
   // With a colour array enabled, drawing leaves the current colour undefined.
   glPushAttrib(GL_CURRENT_BIT);
@@ -87,10 +88,10 @@ void particle_batch::draw(const std::vector<particle>& particles) {
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
   glEnableClientState(GL_COLOR_ARRAY);
-  const vertex* first = vertices_.data();
-  glVertexPointer(3, GL_FLOAT, sizeof(vertex), &first->x);
-  glTexCoordPointer(2, GL_FLOAT, sizeof(vertex), &first->s);
-  glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(vertex), &first->color);
+  const vertex* corners = vertices_.data();
+  glVertexPointer(3, GL_FLOAT, sizeof(vertex), &corners->x);
+  glTexCoordPointer(2, GL_FLOAT, sizeof(vertex), &corners->s);
+  glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(vertex), &corners->color);
   for (const texture_run& run : runs_) {
     glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * indices_per_quad),

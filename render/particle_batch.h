@@ -17,7 +17,8 @@ class particle_batch {
   // Needs the context current with the model-view matrix at the identity;
   // leaves that matrix, the current colour and the client arrays as it found
   // them, and the last particle's texture bound.
-  void draw(const std::vector<particle>& particles);
+  // Draws particles[first] onwards.
+  void draw(const std::vector<particle>& particles, std::size_t first = 0);
 
   // The heap its buffers hold, room included.
   std::size_t bytes_kept() const;
@@ -39,7 +40,7 @@ class particle_batch {
   // Once a burst has died away its vertices need not stay; the same rule as
   // the particle storage's, so the two shrink together.
   void give_back_spare_room(std::size_t quads);
-  void fill(const std::vector<particle>& particles);
+  void fill(const std::vector<particle>& particles, std::size_t first);
   void extend_indices(std::size_t quads);
 
   std::vector<vertex> vertices_;

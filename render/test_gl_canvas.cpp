@@ -121,7 +121,10 @@ void TestGLCanvas::InitGL() {
 }
 
 void TestGLCanvas::Render() {
-  RenderWith([this](const std::vector<particle>& particles) { batch.draw(particles); });
+  RenderWith([this](const std::vector<particle>& particles) {
+    particles_drawn = player.particles_to_draw(particles.size());
+    batch.draw(particles, particles.size() - particles_drawn);
+  });
 }
 
 void TestGLCanvas::RenderWith(const particle_drawer& draw_particles) {
@@ -178,7 +181,7 @@ void TestGLCanvas::OnPaint(wxPaintEvent&) {
   const auto started = frame_loop_now();
   DrawFrame();
   SwapBuffers();
-  player.frame_drawn(frame_loop_now() - started);
+  player.frame_drawn(frame_loop_now() - started, particles_drawn);
   // GTK sends no further idle event after a paint unless something else
   // happens, which would freeze the frame loop after a few frames; asking
   // for exactly one more keeps idle events and paints alternating one for

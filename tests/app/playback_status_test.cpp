@@ -22,6 +22,9 @@ TEST(PlaybackStatus, FieldsGiveTheFiguresInOrder) {
       {{2097152, 239.5, 7.25, 130, false, 240, true},
        {"2097152 particles (limit reached: emission held back)", "239.5 steps/s", "7.2 frames/s",
         "draw 130.0 ms", "Running at 4\u00d7"}},
+      {{300000, 60, 3.9, 255, false, 60, false, 120000},
+       {"300000 particles (newest 120000 drawn)", "60.0 steps/s", "3.9 frames/s",
+        "draw 255.0 ms", "Running at 1\u00d7"}},
       {{0, 30, 60, 0, false, 30, false},
        {"0 particles", "30.0 steps/s", "60.0 frames/s", "draw 0.0 ms", "Running at \u00bd\u00d7"}},
   };

@@ -12,6 +12,7 @@
 #include <wx/uiaction.h>
 
 #include "app/my_frame.h"
+#include "app/playback_status.h"
 #include "engine/playback.h"
 #include "render/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
@@ -214,6 +215,13 @@ TEST_F(Playback, StatusBarCarriesTheLiveCountAndTheState) {
   EXPECT_TRUE(bar->GetStatusText(1).EndsWith(" steps/s"));
   EXPECT_TRUE(bar->GetStatusText(2).EndsWith(" frames/s"));
   EXPECT_TRUE(bar->GetStatusText(3).StartsWith("draw "));
+  // Figures are never cut short, the slowest draw time included.
+  bar->SetStatusText("draw 2417.5 ms", 3);
+  for (int field = 1; field < playback_status_field_count; ++field) {
+    wxRect room;
+    ASSERT_TRUE(bar->GetFieldRect(field, room));
+    EXPECT_GT(room.width, bar->GetTextExtent(bar->GetStatusText(field)).x) << field;
+  }
 
   // At the particle limit it says that emission is held back. Paused, the
   // view is not redrawn with all those particles.

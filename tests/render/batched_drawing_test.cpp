@@ -326,3 +326,22 @@ TEST_F(BatchedDrawing, ABurstsVerticesAreGivenBackOnceItDiesAway) {
   }
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
+
+TEST_F(BatchedDrawing, DrawingFromALaterParticleLooksAsTheLoopOverTheNewestOnes) {
+  // Texture runs that the cut falls before, inside and after.
+  const std::vector<particle> scene = {make_particle(-2, 0, 1.5f, dot, {255, 255, 255, 255}),
+                                       make_particle(-1, 0, 1.5f, ring, {255, 40, 40, 128}),
+                                       make_particle(0, 0, 1.5f, ring, {30, 255, 60, 200}),
+                                       make_particle(1, 0, 1.5f, dot, {255, 255, 255, 255}),
+                                       make_particle(2, 0, 1.5f, 0, {0, 0, 255, 255})};
+  for (std::size_t first : {std::size_t(1), std::size_t(2), std::size_t(3)}) {
+    SCOPED_TRACE("from particle " + std::to_string(first));
+    particle_batch batch;
+    canvas->emitter->particles = scene;
+    const gui::rgb_frame cut = gui::draw_and_read_back(canvas, [&] {
+      canvas->RenderWith([&](const std::vector<particle>& all) { batch.draw(all, first); });
+    });
+    canvas->emitter->particles.assign(scene.begin() + long(first), scene.end());
+    EXPECT_TRUE(same_picture(cut, reference_frame(canvas)));
+  }
+}

@@ -83,9 +83,13 @@ void soak_checks::check_steps_advance() const {
       },
       std::chrono::seconds(limit_s));
   if (!advanced) {
-    throw soak_failure("the effect is running but no step ran in " + std::to_string(limit_s) +
-                       " s (" + std::to_string(canvas->emitter->particles.size()) +
-                       " particles alive)");
+    const wxSize view = canvas->GetClientSize();
+    throw soak_failure(
+        "the effect is running but no step ran in " + std::to_string(limit_s) + " s (" +
+        std::to_string(canvas->emitter->particles.size()) + " particles alive, " +
+        std::to_string(canvas->player.speed()) + " steps a second, a view of " +
+        std::to_string(view.x) + "x" + std::to_string(view.y) +
+        (canvas->IsShownOnScreen() ? " on screen" : " not on screen") + ")");
   }
 }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -100,6 +102,13 @@ void fail_on_assert(const wxString& file, int line, const wxString& func, const 
   soak_checks::note_toolkit_assert(where.c_str());
 }
 
+// Where a hung editor waits, when gdb is there to say it.
+void print_stacks() {
+  const std::string command = "command -v gdb >/dev/null && gdb -p " + std::to_string(getpid()) +
+                              " -batch -ex 'thread apply all bt' 1>&2";
+  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "soak: no stacks (gdb is missing)\n");
+}
+
 // Reports a hang: an action that has not come back within the limit.
 class hang_watch {
  public:
@@ -117,8 +126,10 @@ class hang_watch {
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
       const auto started = clock_type::time_point(clock_type::duration(started_.load()));
       if (started_.load() != 0 && clock_type::now() - started > limit_) {
+        std::fflush(stdout);
         soak_log::instance().report_failure("an action has not come back in " +
                                             std::to_string(limit_.count()) + " s (a hang)");
+        print_stacks();
         std::_Exit(1);
       }
     }
