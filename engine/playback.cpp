@@ -7,8 +7,13 @@
 playback::playback(nanoseconds now) : clock_(now), figures_since_(now) {}
 
 int playback::advance(standard_emitter& emitter, nanoseconds now) {
-  const int steps = clock_.advance(now);
-  for (int i = 0; i < steps; ++i) emitter.step();
+  const int due = clock_.advance(now);
+  int steps = 0;
+  for (std::size_t moved = 0; steps < due; ++steps) {
+    moved += emitter.particles.size();
+    if (steps > 0 && moved > max_particle_steps_per_frame) break;
+    emitter.step();
+  }
   steps_since_restart_ += steps;
   steps_since_figures_ += steps;
   return steps;

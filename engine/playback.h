@@ -41,8 +41,15 @@ class playback {
 
   explicit playback(nanoseconds now);
 
-  // Runs on `emitter` the steps the frame at `now` calls for; returns how
-  // many ran.
+  // A frame's steps stop once they have moved this many particles in all,
+  // about an eighth of a second at the step's usual 10 ns a particle, and
+  // the rest are dropped as the clock drops a slow frame's: with millions of
+  // particles alive the effect slows down, and the editor still answers
+  // several times a second. At least one step always runs.
+  static constexpr std::size_t max_particle_steps_per_frame = 12'500'000;
+
+  // Runs on `emitter` the steps the frame at `now` calls for, within
+  // max_particle_steps_per_frame; returns how many ran.
   int advance(standard_emitter& emitter, nanoseconds now);
 
   // How many of `live` particles, the newest, the next frame draws.

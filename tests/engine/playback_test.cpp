@@ -31,6 +31,26 @@ TEST_F(PlaybackTest, RunsTheStepsTheClockCallsForOnTheEmitter) {
   EXPECT_EQ(player.steps_since_restart(), 6);
 }
 
+TEST_F(PlaybackTest, AFramesStepsStopWhenTheyHaveMovedTheirShareOfParticles) {
+  // A quarter second at 1x calls for 15 steps.
+  struct work_case {
+    std::size_t alive;
+    int steps;
+  };
+  for (const work_case& c : {work_case{0, 15}, work_case{240, 15}, work_case{800'000, 15},
+                             work_case{1'000'000, 12}, work_case{2'000'000, 6}}) {
+    SCOPED_TRACE(c.alive);
+    emitter.emit_rate = 0;
+    emitter.lifespan = 1'000'000;
+    emitter.particles.assign(c.alive, particle(vector3{}, vector3{}, {}, sprite(0.2f, 0.2f, 0, 0)));
+    playback fresh{nanoseconds(0)};
+    EXPECT_EQ(fresh.advance(emitter, milliseconds(250)), c.steps);
+    EXPECT_EQ(fresh.steps_since_restart(), c.steps);
+    // The steps left out are not owed to the next frame.
+    EXPECT_LE(fresh.advance(emitter, milliseconds(251)), 1);
+  }
+}
+
 TEST_F(PlaybackTest, RestartReplaysTheFramesOfAFreshStart) {
   // A fresh start: the sequence as the program begins it.
   random_generator::shared().restart();
