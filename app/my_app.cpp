@@ -10,33 +10,37 @@
 #include "app/emitter_drop_target.h"
 #include "app/my_frame.h"
 #include "app/playback_status.h"
+#include "engine/standard_emitter.h"
 #include "render/test_gl_canvas.h"
 #include "settings/app_config.h"
 #include "settings/kept_settings.h"
 
 namespace {
 
-// Every field but the first as wide as the widest text it can show, so that
-// no figure is cut short at any window size; the particle count, with its
-// notes, takes the rest.
+// Fields share the bar in proportion to the widest text each can show (the
+// particle count without its notes), so that at the default size no figure
+// is cut short, and a narrow window narrows them all alike instead of
+// leaving the first a negative width.
 void size_status_fields(wxStatusBar& bar) {
-  int widths[playback_status_field_count] = {-1};
   playback_figures widest;
+  widest.live_particles = max_live_particles;
   widest.steps_per_second = 999.9;
   widest.frames_per_second = 999.9;
   widest.last_draw_ms = 9999.9;
-  const int margin = bar.GetTextExtent("MM").x;
+  const int margin = bar.GetTextExtent("M").x;
+  int weights[playback_status_field_count] = {};
   for (bool paused : {false, true}) {
     for (int speed : playback_speeds) {
       widest.paused = paused;
       widest.speed = speed;
       const auto fields = playback_status_fields(widest);
-      for (int i = 1; i < playback_status_field_count; ++i) {
-        widths[i] = std::max(widths[i], bar.GetTextExtent(wxString::FromUTF8(fields[i])).x + margin);
+      for (int i = 0; i < playback_status_field_count; ++i) {
+        const int needed = bar.GetTextExtent(wxString::FromUTF8(fields[i])).x + margin;
+        weights[i] = std::min(weights[i], -needed);
       }
     }
   }
-  bar.SetStatusWidths(playback_status_field_count, widths);
+  bar.SetStatusWidths(playback_status_field_count, weights);
 }
 
 wxMenu* make_file_menu(wxMenu* recent_menu) {

@@ -215,12 +215,22 @@ TEST_F(Playback, StatusBarCarriesTheLiveCountAndTheState) {
   EXPECT_TRUE(bar->GetStatusText(1).EndsWith(" steps/s"));
   EXPECT_TRUE(bar->GetStatusText(2).EndsWith(" frames/s"));
   EXPECT_TRUE(bar->GetStatusText(3).StartsWith("draw "));
-  // Figures are never cut short, the slowest draw time included.
+  // At the default size figures are never cut short, the slowest draw time
+  // included; a narrow window narrows every field, none below nothing (the
+  // toolkit's drawing library rejects such a field).
   bar->SetStatusText("draw 2417.5 ms", 3);
   for (int field = 1; field < playback_status_field_count; ++field) {
     wxRect room;
     ASSERT_TRUE(bar->GetFieldRect(field, room));
     EXPECT_GT(room.width, bar->GetTextExtent(bar->GetStatusText(field)).x) << field;
+  }
+  // As narrow as the window goes (its menu bar holds it at about 260 pixels).
+  frame->SetSize(wxSize(160, 300));
+  gui::pump_until([&] { return bar->GetSize().x < 300; });
+  for (int field = 0; field < playback_status_field_count; ++field) {
+    wxRect room;
+    ASSERT_TRUE(bar->GetFieldRect(field, room));
+    EXPECT_GE(room.width, 0) << field;
   }
 
   // At the particle limit it says that emission is held back. Paused, the
