@@ -56,11 +56,16 @@ test: build sanitize-build fuzz-build
 	$(MAKE) --no-print-directory soak SOAK_SECONDS=30 SEED=$(or $(SEED),1)
 
 # The whole editor in the sanitizer build, driven at random for SOAK_SECONDS
-# (tools/soak); a failure prints its seed and last actions.
+# (tools/soak); a failure prints its seed and last actions. The toolkit's
+# drawing library reports its own faults ("*** BUG ***") on standard error
+# only, so the output is kept and searched for them too.
 soak: sanitize-build
-	UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=detect_leaks=0 GDK_BACKEND=x11 $(XVFB) \
+	@{ UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=detect_leaks=0 GDK_BACKEND=x11 $(XVFB) \
 	  $(SAN_BUILD)/tools/soak/brismere_soak --project $(CURDIR) --seconds $(SOAK_SECONDS) \
-	  $(if $(SEED),--seed $(SEED))
+	  $(if $(SEED),--seed $(SEED)); echo $$? > $(SAN_BUILD)/soak.status; } 2>&1 | tee $(SAN_BUILD)/soak.log
+	@if grep -q '^\*\*\* BUG \*\*\*' $(SAN_BUILD)/soak.log; then \
+	  echo "soak: FAILED: the toolkit's drawing library reported a fault (above)"; exit 1; fi
+	@exit $$(cat $(SAN_BUILD)/soak.status)
 
 # The Debian package, in $(BUILD)/: brismere_<version>_<architecture>.deb.
 # `make test` builds it again in a temporary folder and checks it.
