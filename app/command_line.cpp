@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace brismere {
+
 namespace {
 
 constexpr char usage[] =
@@ -74,3 +76,5 @@ int answer_command_line(const command_line_request& request, std::ostream& out,
   }
   return 2;
 }
+
+}  // namespace brismere

@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+namespace brismere {
+
 // What the program was asked for on its command line: `brismere [FILE.spe]`
 // starts the editor, with that emitter file imported when one is given;
 // --help and --version print and exit without opening a window; anything
@@ -26,3 +28,5 @@ command_line_request parse_command_line(int argc, const char* const* argv);
 // 0 otherwise. Prints nothing for `start`.
 int answer_command_line(const command_line_request& request, std::ostream& out,
                         std::ostream& err);
+
+}  // namespace brismere

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 
+namespace brismere {
+
 namespace {
 
 std::string variable(const char* name) {
@@ -40,3 +42,5 @@ bool choose_display_backend() {
   if (!choice.gdk_backend.empty()) setenv("GDK_BACKEND", choice.gdk_backend.c_str(), 1);
   return true;
 }
+
+}  // namespace brismere

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace brismere {
+
 // Debian's toolkit draws OpenGL through GLX only, so the view needs an X11
 // display: on a Wayland session that is XWayland. The choice is made before
 // the toolkit starts, since it reads GDK_BACKEND once at start-up.
@@ -27,3 +29,5 @@ display_backend_choice choose_display_backend(const display_environment& environ
 // Applies the choice to this process's environment; when no X display can be
 // had, prints the reason to standard error and returns false.
 bool choose_display_backend();
+
+}  // namespace brismere

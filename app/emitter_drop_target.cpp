@@ -5,6 +5,8 @@
 
 #include "app/my_frame.h"
 
+namespace brismere {
+
 bool emitter_drop_target::OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) {
   for (const wxString& file : files) {
     if (wxFileName(file).GetExt().Lower() == "spe")
@@ -15,3 +17,5 @@ bool emitter_drop_target::OnDropFiles(wxCoord, wxCoord, const wxArrayString& fil
                  files[0]);
   return false;
 }
+
+}  // namespace brismere

@@ -2,6 +2,8 @@
 
 #include <wx/dnd.h>
 
+namespace brismere {
+
 class MyFrame;
 
 // Imports an emitter file (.spe) dropped on the window it is set on. Of
@@ -16,3 +18,5 @@ class emitter_drop_target : public wxFileDropTarget {
  private:
   MyFrame& frame_;
 };
+
+}  // namespace brismere

@@ -8,6 +8,8 @@
 #include "app/my_app.h"
 #include "headless/render_command.h"
 
+using namespace brismere;
+
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
 
 int main(int argc, char** argv) {

@@ -15,6 +15,8 @@
 #include "settings/app_config.h"
 #include "settings/kept_settings.h"
 
+namespace brismere {
+
 namespace {
 
 // Fields share the bar in proportion to the widest text each can show (the
@@ -151,3 +153,5 @@ int MyApp::OnExit() {
   close_app_config();
   return wxApp::OnExit();
 }
+
+}  // namespace brismere

@@ -4,6 +4,8 @@
 
 #include <wx/app.h>
 
+namespace brismere {
+
 class MyApp : public wxApp {
  public:
   // `emitter_file`, when not empty, is imported once the window is up, as
@@ -18,3 +20,5 @@ class MyApp : public wxApp {
 };
 
 wxDECLARE_APP(MyApp);
+
+}  // namespace brismere

@@ -27,6 +27,8 @@
 #include "files/recent_files.h"
 #include "render/test_gl_canvas.h"
 
+namespace brismere {
+
 namespace {
 
 wxString file_name_shown(const std::string& path) {
@@ -337,3 +339,5 @@ void MyFrame::OnOpenRecent(wxCommandEvent& event) {
 void MyFrame::OnReloadTextures(wxCommandEvent&) {
   if (canvas) canvas->ReloadTextures(true);
 }
+
+}  // namespace brismere

@@ -12,10 +12,13 @@
 
 #include "dialogs/remembered_folder.h"
 
+class wxMenu;
+
+namespace brismere {
+
 class edit_session;
 class recent_files;
 class TestGLCanvas;
-class wxMenu;
 
 // Menu command ids of the main window.
 enum menu_id : int {
@@ -135,3 +138,5 @@ class MyFrame : public wxFrame {
 
   wxDECLARE_EVENT_TABLE();
 };
+
+}  // namespace brismere

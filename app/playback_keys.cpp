@@ -4,6 +4,8 @@
 
 #include "app/my_frame.h"
 
+namespace brismere {
+
 int playback_command_for_key(int key_code, int modifiers) {
   struct shortcut {
     int key_code;
@@ -21,3 +23,5 @@ int playback_command_for_key(int key_code, int modifiers) {
   }
   return 0;
 }
+
+}  // namespace brismere

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <iterator>
 
+namespace brismere {
+
 namespace {
 
 // One decimal, a full stop whatever the locale: to_chars ignores it.
@@ -40,3 +42,5 @@ std::array<std::string, playback_status_field_count> playback_status_fields(
           "draw " + one_decimal(figures.last_draw_ms) + " ms",
           figures.paused ? "Paused (" + speed + ")" : "Running at " + speed};
 }
+
+}  // namespace brismere

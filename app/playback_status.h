@@ -5,6 +5,8 @@
 
 #include "engine/playback.h"
 
+namespace brismere {
+
 // The status bar's fields, in order: live particles (whether the particle
 // limit holds emission back, and how many the view draws when it cannot
 // draw them all in time), steps per second, frames per second,
@@ -17,3 +19,5 @@ std::array<std::string, playback_status_field_count> playback_status_fields(
 // "¼×", "½×", "1×", "2×" or "4×" for one of playback_speeds; "N steps/s"
 // for any other rate.
 std::string speed_label(int steps_per_second);
+
+}  // namespace brismere

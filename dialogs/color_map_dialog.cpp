@@ -17,6 +17,8 @@
 #include "engine/emitter_settings.h"
 #include "engine/standard_emitter.h"
 
+namespace brismere {
+
 namespace {
 
 enum control_id : int {
@@ -318,3 +320,5 @@ void ColorMapDialog::OnPickColor(wxColourPickerEvent& event) {
 }
 
 void ColorMapDialog::show_map_changed() { strip->Refresh(); }
+
+}  // namespace brismere

@@ -11,13 +11,16 @@
 #include "engine/change_signal.h"
 #include "engine/color_point.h"
 
+class wxBoxSizer;
+class wxColourPickerCtrl;
+class wxColourPickerEvent;
+
+namespace brismere {
+
 class color_map;
 class edit_session;
 class color_map_strip;
 struct standard_emitter;
-class wxBoxSizer;
-class wxColourPickerCtrl;
-class wxColourPickerEvent;
 
 // A modeless editor for the live emitter's colour map: a list of its points,
 // each with a swatch of its colour, a strip of the whole map from birth to
@@ -126,3 +129,5 @@ class ColorMapDialog : public wxDialog {
 
   wxDECLARE_EVENT_TABLE();
 };
+
+}  // namespace brismere

@@ -6,6 +6,8 @@
 #include "engine/color_map.h"
 #include "images/checkerboard.h"
 
+namespace brismere {
+
 namespace {
 constexpr int checker_cell = 6;
 }
@@ -38,3 +40,5 @@ void color_map_strip::OnPaint(wxPaintEvent&) {
   flatten_over_checkerboard(strip, checker_cell);
   dc.DrawBitmap(wxBitmap(strip), 0, 0);
 }
+
+}  // namespace brismere

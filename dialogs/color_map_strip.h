@@ -4,6 +4,8 @@
 
 #include "engine/packed_color.h"
 
+namespace brismere {
+
 class color_map;
 
 // A strip showing a whole colour map, from a particle's birth at the left
@@ -24,3 +26,5 @@ class color_map_strip : public wxWindow {
 
   const color_map* map;
 };
+
+}  // namespace brismere

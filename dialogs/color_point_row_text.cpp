@@ -4,6 +4,8 @@
 
 #include "dialogs/field_text.h"
 
+namespace brismere {
+
 namespace {
 
 // "%03d": zero-padded to three characters, the sign counting as one (-05).
@@ -22,3 +24,5 @@ std::string color_point_row_text(const color_point& point) {
          padded_component(point.color.g) + " , " + padded_component(point.color.b) + ", " +
          padded_component(point.color.a) + ")";
 }
+
+}  // namespace brismere

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace brismere {
+
 namespace {
 
 long long overlap(const screen_rect& a, const screen_rect& b) {
@@ -55,3 +57,5 @@ screen_rect place_editor(int width, int height, const screen_rect& main_window,
   }
   return best;
 }
+
+}  // namespace brismere

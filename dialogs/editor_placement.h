@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace brismere {
+
 // Where a new editor window goes on the screen: beside the main window, so
 // that it does not cover the running view, and clear of the editors already
 // open where there is room. Plain geometry in screen coordinates, so that it
@@ -20,3 +22,5 @@ struct screen_rect {
 // least of the main window, then the least of the open editors.
 screen_rect place_editor(int width, int height, const screen_rect& main_window,
                          const screen_rect& work_area, const std::vector<screen_rect>& open_editors);
+
+}  // namespace brismere

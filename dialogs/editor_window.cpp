@@ -10,6 +10,8 @@
 
 #include "dialogs/editor_placement.h"
 
+namespace brismere {
+
 namespace {
 
 screen_rect as_screen_rect(const wxRect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -83,3 +85,5 @@ void commit_on_focus_loss(wxTextCtrl* field) {
     field->ProcessWindowEvent(enter);
   });
 }
+
+}  // namespace brismere

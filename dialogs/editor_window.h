@@ -7,6 +7,8 @@ class wxString;
 class wxTextCtrl;
 class wxWindow;
 
+namespace brismere {
+
 // How every editing dialog behaves as a window, whatever it edits.
 
 // Lays the dialog out with `layout`, as large as its content needs but never
@@ -28,3 +30,5 @@ void grow_to_at_least(wxWindow* control, const wxSize& least);
 // changed its text since it was last committed or set: leaving a field
 // untouched must not round the value in force to the digits shown.
 void commit_on_focus_loss(wxTextCtrl* field);
+
+}  // namespace brismere

@@ -14,6 +14,8 @@
 #include "dialogs/export_frames_dialog.h"
 #include "render/test_gl_canvas.h"
 
+namespace brismere {
+
 namespace {
 
 // Long enough to draw several small frames, short enough that the view and
@@ -109,3 +111,5 @@ void FrameExportProgress::Finish() {
   job_.reset();
   Destroy();
 }
+
+}  // namespace brismere

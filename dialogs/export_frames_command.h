@@ -6,10 +6,13 @@
 
 #include "frames/frame_export_job.h"
 
-class TestGLCanvas;
 class wxGauge;
 class wxStaticText;
 class wxWindow;
+
+namespace brismere {
+
+class TestGLCanvas;
 
 // "Export Frames…": asks for the export's choices (pre-filled with the
 // view's size, zoom and background) and exports a copy of the canvas's
@@ -38,3 +41,5 @@ class FrameExportProgress : public wxDialog {
   TestGLCanvas* canvas_;
   std::unique_ptr<frame_export_job> job_;
 };
+
+}  // namespace brismere

@@ -16,6 +16,8 @@
 
 #include "render/aspect_choices.h"
 
+namespace brismere {
+
 namespace {
 
 wxSpinCtrl* number_field(wxWindow* parent, int lowest, int highest, int value) {
@@ -160,3 +162,5 @@ void ExportFramesDialog::OnOk(wxCommandEvent& event) {
   }
   event.Skip();
 }
+
+}  // namespace brismere

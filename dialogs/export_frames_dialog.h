@@ -12,6 +12,8 @@ class wxRadioButton;
 class wxSpinCtrl;
 class wxTextCtrl;
 
+namespace brismere {
+
 // The choices of a frame export, the same as the command line offers, shown
 // filled in with `initial`. Modal; "Export" closes it with wxID_OK only when
 // the choices can be exported (otherwise the user is told what is wrong and
@@ -43,3 +45,5 @@ class ExportFramesDialog : public wxDialog {
   void OnOk(wxCommandEvent& event);
   void EnableDependents();
 };
+
+}  // namespace brismere

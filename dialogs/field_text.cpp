@@ -9,6 +9,8 @@
 
 #include "runtime/numeric_entry.h"
 
+namespace brismere {
+
 namespace {
 
 std::string typed_text(const wxTextCtrl& field) { return field.GetValue().utf8_string(); }
@@ -94,3 +96,5 @@ void show_float_value(wxTextCtrl& field, float in_force, double shown,
   if (typed && from_typed(*typed) == in_force) return;
   show_text(field, two_decimals_text(shown));
 }
+
+}  // namespace brismere

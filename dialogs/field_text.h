@@ -7,6 +7,8 @@
 
 class wxTextCtrl;
 
+namespace brismere {
+
 // How the editing dialogs show numbers in their fields, and how a field is
 // committed. Texts always use full stops, whatever the user's locale.
 
@@ -53,3 +55,5 @@ void show_float_value(wxTextCtrl& field, float in_force);
 // typed number into the value.
 void show_float_value(wxTextCtrl& field, float in_force, double shown,
                       float (*from_typed)(float typed));
+
+}  // namespace brismere

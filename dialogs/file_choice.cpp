@@ -4,6 +4,8 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
+namespace brismere {
+
 namespace {
 
 // The chooser's own question, asked about the name the chooser never saw.
@@ -40,3 +42,5 @@ std::optional<wxString> choose_file(wxWindow* parent, const file_question& quest
   }
   return std::nullopt;
 }
+
+}  // namespace brismere

@@ -8,6 +8,8 @@
 
 class wxWindow;
 
+namespace brismere {
+
 // What a file dialog asks for.
 struct file_question {
   wxString title;
@@ -25,3 +27,5 @@ struct file_question {
 // who declines is back at the chooser.
 std::optional<wxString> choose_file(wxWindow* parent, const file_question& question,
                                     remembered_folder& folder);
+
+}  // namespace brismere

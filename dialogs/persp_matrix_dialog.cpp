@@ -10,6 +10,8 @@
 #include "engine/edit_session.h"
 #include "render/aspect_choices.h"
 
+namespace brismere {
+
 namespace {
 constexpr int id_aspect_choice = 504;
 }
@@ -45,3 +47,5 @@ void PerspMatrixDialog::OnAspectChoice(wxCommandEvent& event) {
   // The main window follows the session and sets the view's projection.
   session->choose_zoom("Change Perspective Matrix", event.GetInt());
 }
+
+}  // namespace brismere

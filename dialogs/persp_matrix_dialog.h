@@ -4,6 +4,8 @@
 
 #include "engine/change_signal.h"
 
+namespace brismere {
+
 class edit_session;
 
 // A small modeless dialog whose one choice switches the view between the two
@@ -26,3 +28,5 @@ class PerspMatrixDialog : public wxDialog {
 
   wxDECLARE_EVENT_TABLE();
 };
+
+}  // namespace brismere

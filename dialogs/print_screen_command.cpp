@@ -9,6 +9,8 @@
 #include "images/image_error.h"
 #include "render/test_gl_canvas.h"
 
+namespace brismere {
+
 void run_print_screen_command(wxWindow* parent, TestGLCanvas* canvas,
                               remembered_folder& folder) {
   const auto chosen = choose_file(
@@ -23,3 +25,5 @@ void run_print_screen_command(wxWindow* parent, TestGLCanvas* canvas,
     wxLogError("The screen was not saved to \"%s\": %s", path, wxString(failure.fault()));
   }
 }
+
+}  // namespace brismere

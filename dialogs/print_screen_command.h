@@ -2,8 +2,11 @@
 
 #include "dialogs/remembered_folder.h"
 
-class TestGLCanvas;
 class wxWindow;
+
+namespace brismere {
+
+class TestGLCanvas;
 
 // Asks for a file name ("screenshot.bmp" by default, in the folder of the last
 // screenshot) and saves what the view shows into it, in the format of the
@@ -13,3 +16,5 @@ class wxWindow;
 // user why.
 void run_print_screen_command(wxWindow* parent, TestGLCanvas* canvas,
                               remembered_folder& folder);
+
+}  // namespace brismere

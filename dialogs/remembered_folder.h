@@ -5,6 +5,8 @@
 
 #include "settings/dialog_folders.h"
 
+namespace brismere {
+
 // The folder a file dialog opens in for one kind of file: that of the file of
 // this kind the user last saved or opened, in this run or an earlier one (see
 // settings/dialog_folders.h), or empty (the dialog's default, the working
@@ -30,3 +32,5 @@ struct dialog_folders {
   remembered_folder emitter_files{emitter_folder};  // exported and imported alike
   remembered_folder screenshots{screenshot_folder};
 };
+
+}  // namespace brismere

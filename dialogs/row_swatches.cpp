@@ -9,6 +9,8 @@
 #include "engine/packed_color.h"
 #include "images/checkerboard.h"
 
+namespace brismere {
+
 namespace {
 
 constexpr int checker_cell = 4;
@@ -89,3 +91,5 @@ void stop_row_swatches(_GtkTreeView* view) {
   }
   g_list_free(cells);
 }
+
+}  // namespace brismere

@@ -6,6 +6,8 @@
 
 struct _GtkTreeView;
 
+namespace brismere {
+
 // Puts a swatch before the text of each row of a GTK list view: row i shows
 // the colour of points[i] as particles are drawn with it, its left half
 // opaque and its right half with its alpha over a checkerboard. The rows'
@@ -16,3 +18,5 @@ void show_row_swatches(_GtkTreeView* view, const std::vector<color_point>* point
 // Stops reading the points: GTK may draw the view once more while it is being
 // destroyed, after the points have gone.
 void stop_row_swatches(_GtkTreeView* view);
+
+}  // namespace brismere

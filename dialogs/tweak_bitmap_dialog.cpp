@@ -23,6 +23,8 @@
 #include "images/installed_data_folder.h"
 #include "render/test_gl_canvas.h"
 
+namespace brismere {
+
 namespace {
 
 constexpr int id_bitmap_choice = 151;
@@ -163,3 +165,5 @@ void TweakBitmapDialog::OnBitmapChoice(wxCommandEvent& event) {
   // shows it again.
   show_current_settings();
 }
+
+}  // namespace brismere

@@ -6,9 +6,12 @@
 
 #include "engine/change_signal.h"
 
+class wxStaticBitmap;
+
+namespace brismere {
+
 class edit_session;
 class TestGLCanvas;
-class wxStaticBitmap;
 
 // A modeless dialog listing the files of the texture folder "particle_images"
 // in the working directory, with a preview of the current texture. Choosing a
@@ -37,3 +40,5 @@ class TweakBitmapDialog : public wxDialog {
 
   wxDECLARE_EVENT_TABLE();
 };
+
+}  // namespace brismere

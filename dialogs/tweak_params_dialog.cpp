@@ -10,6 +10,8 @@
 #include "engine/edit_session.h"
 #include "engine/standard_emitter.h"
 
+namespace brismere {
+
 namespace {
 
 enum field_id : int {
@@ -123,3 +125,5 @@ void TweakParamsDialog::OnForceEnter(wxCommandEvent&) {
     session->edit("Change Force", [&](standard_emitter& e) { e.g = *g; });
   }
 }
+
+}  // namespace brismere

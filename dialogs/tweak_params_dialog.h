@@ -6,10 +6,13 @@
 
 #include "engine/change_signal.h"
 
-class edit_session;
-struct standard_emitter;
 class wxFlexGridSizer;
 class wxTextCtrl;
+
+namespace brismere {
+
+class edit_session;
+struct standard_emitter;
 
 // A small modeless editor for the live emitter's numeric parameters. Enter in
 // a field, or leaving a field the user has changed, writes that one value into
@@ -48,3 +51,5 @@ class TweakParamsDialog : public wxDialog {
 
   wxDECLARE_EVENT_TABLE();
 };
+
+}  // namespace brismere

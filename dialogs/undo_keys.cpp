@@ -3,6 +3,8 @@
 #include <wx/accel.h>
 #include <wx/dialog.h>
 
+namespace brismere {
+
 void forward_undo_keys(wxDialog& dialog) {
   wxAcceleratorEntry keys[] = {
       {wxACCEL_CTRL, 'Z', wxID_UNDO},
@@ -17,3 +19,5 @@ void forward_undo_keys(wxDialog& dialog) {
   dialog.Bind(wxEVT_MENU, forward, wxID_UNDO);
   dialog.Bind(wxEVT_MENU, forward, wxID_REDO);
 }
+
+}  // namespace brismere

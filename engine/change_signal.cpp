@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace brismere {
+
 struct change_signal::subscription::listeners {
   int next_id = 1;
   std::map<int, std::function<void()>> by_id;
@@ -50,3 +52,5 @@ void change_signal::notify() const {
     listener();
   }
 }
+
+}  // namespace brismere

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+namespace brismere {
+
 // Tells everyone who listens that something changed, so that each can show
 // the new state. A listener stays subscribed while its subscription lives;
 // a subscription may outlive the signal, and a listener may subscribe or
@@ -41,3 +43,5 @@ class change_signal {
  private:
   std::shared_ptr<subscription::listeners> listeners_;
 };
+
+}  // namespace brismere

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+namespace brismere {
+
 namespace {
 
 // NaN keys sort first so that the ordering stays strict and weak; the first
@@ -62,3 +64,5 @@ color4 color_map::color_at(float t) const {
 }
 
 packed_color color_map::packed_color_at(float t) const { return pack_color(color_at(t)); }
+
+}  // namespace brismere

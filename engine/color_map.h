@@ -6,6 +6,8 @@
 #include "engine/color_point.h"
 #include "engine/packed_color.h"
 
+namespace brismere {
+
 // A particle's colour over its life: straight lines between control points.
 // Built once from a list of points and replaced whole when edited; the slopes
 // are worked out at construction so that evaluation does no division.
@@ -40,3 +42,5 @@ class color_map {
   std::vector<color_point> points_;
   std::vector<color4> slopes_;
 };
+
+}  // namespace brismere

@@ -2,6 +2,8 @@
 
 #include "engine/texture_cache.h"
 
+namespace brismere {
+
 namespace {
 
 constexpr vector3 default_position{0, 0, 0};
@@ -29,3 +31,5 @@ standard_emitter make_default_emitter() {
 }
 
 standard_emitter make_untextured_default_emitter() { return default_emitter_with(0); }
+
+}  // namespace brismere

@@ -3,6 +3,8 @@
 #include "engine/color_map.h"
 #include "engine/standard_emitter.h"
 
+namespace brismere {
+
 // The texture of the default emitter, relative to the working directory. One
 // backslash: the name is also the cache key and the value emitter files hold.
 inline constexpr char default_texture_file[] = "particle_images\\particle8.rgb";
@@ -23,3 +25,5 @@ standard_emitter make_default_emitter();
 // The same parameters with texture 0, which draws untextured; nothing is
 // fetched. For running on when the default texture is missing.
 standard_emitter make_untextured_default_emitter();
+
+}  // namespace brismere

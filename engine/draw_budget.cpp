@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace brismere {
+
 void draw_budget::frame_drawn(std::size_t drawn, nanoseconds time) {
   if (time > frame_time) {
     // As many as fit at the rate this frame drew, a tenth less for the part
@@ -14,3 +16,5 @@ void draw_budget::frame_drawn(std::size_t drawn, nanoseconds time) {
   if (limit_ == unlimited || drawn < limit_ || time >= frame_time / 2) return;
   limit_ = limit_ > unlimited / 2 ? unlimited : limit_ * 2;
 }
+
+}  // namespace brismere

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <limits>
 
+namespace brismere {
+
 // Keeps the view's frames coming when an effect costs more to draw than the
 // machine can afford. Drawing cost grows with the area the particles cover,
 // and a long lifespan lets hundreds of thousands of them grow over the whole
@@ -34,3 +36,5 @@ class draw_budget {
   static constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
   std::size_t limit_ = unlimited;
 };
+
+}  // namespace brismere

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace brismere {
+
 // Undo and redo over whole states: each edit keeps, under its name ("Change
 // Lifespan"), the state it replaced. Taking an edit back swaps that state for
 // the current one, so a history costs one state per edit and nothing else.
@@ -67,3 +69,5 @@ class edit_history {
   // Never longer than the undo side was, so never beyond the limit either.
   std::vector<step> redo_;
 };
+
+}  // namespace brismere

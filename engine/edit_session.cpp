@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace brismere {
+
 namespace {
 
 bool same(const editor_settings& a, const editor_settings& b) {
@@ -65,3 +67,5 @@ void edit_session::restore(const editor_settings& settings) {
   apply_settings(settings.emitter, emitter_);
   zoom_ = settings.zoom;
 }
+
+}  // namespace brismere

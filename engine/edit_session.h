@@ -10,6 +10,8 @@
 #include "engine/emitter_settings.h"
 #include "engine/standard_emitter.h"
 
+namespace brismere {
+
 // What one edit changes and one undo restores: the emitter's settings and the
 // zoom of the view (an index into the view's zoom choices).
 struct editor_settings {
@@ -77,3 +79,5 @@ class edit_session {
   std::string file_;
   change_signal changed_;
 };
+
+}  // namespace brismere

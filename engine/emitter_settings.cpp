@@ -4,6 +4,8 @@
 
 #include "engine/standard_emitter.h"
 
+namespace brismere {
+
 namespace {
 
 bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -39,3 +41,5 @@ bool same_settings(const emitter_settings& a, const emitter_settings& b) {
          a.emit_rate == b.emit_rate && a.lifespan == b.lifespan && same_bits(a.speed, b.speed) &&
          a.texture_file == b.texture_file && a.texture_id == b.texture_id;
 }
+
+}  // namespace brismere

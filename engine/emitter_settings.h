@@ -7,6 +7,8 @@
 #include "engine/color_map.h"
 #include "engine/vector3.h"
 
+namespace brismere {
+
 struct standard_emitter;
 
 // Everything of an emitter that the user sets, without its live particles: a
@@ -42,3 +44,5 @@ bool same_settings(const emitter_settings& a, const emitter_settings& b);
 
 // The same comparison for lists of colour points.
 bool same_points(const std::vector<color_point>& a, const std::vector<color_point>& b);
+
+}  // namespace brismere

@@ -12,6 +12,8 @@
 #include "engine/standard_emitter.h"
 #include "engine/step_scale.h"
 
+namespace brismere {
+
 namespace {
 
 // A draw of 0..32767 scaled to [0, 1]: the float nearest 1/32767.
@@ -31,7 +33,7 @@ double fraction_of_draw(random_generator& random) {
 
 void emit(standard_emitter& emitter, random_generator& random) {
   const packed_color color = emitter.color_fun.packed_color_at(0);
-  const ::sprite quad(new_sprite_size, new_sprite_size, emitter.texture_id, 0);
+  const brismere::sprite quad(new_sprite_size, new_sprite_size, emitter.texture_id, 0);
   const double scale = step_scale;
   const std::size_t count = emitter.particles_to_emit();
   for (std::size_t n = 0; n < count; ++n) {
@@ -81,9 +83,9 @@ typedef float lanes4 __attribute__((vector_size(16)));
 typedef float lanes2 __attribute__((vector_size(8)));
 typedef double wide2 __attribute__((vector_size(16)));
 
-static_assert(offsetof(::sprite, top) == offsetof(::sprite, left) + 4 &&
-                  offsetof(::sprite, right) == offsetof(::sprite, top) + 4 &&
-                  offsetof(::sprite, bottom) == offsetof(::sprite, right) + 4,
+static_assert(offsetof(brismere::sprite, top) == offsetof(brismere::sprite, left) + 4 &&
+                  offsetof(brismere::sprite, right) == offsetof(brismere::sprite, top) + 4 &&
+                  offsetof(brismere::sprite, bottom) == offsetof(brismere::sprite, right) + 4,
               "the edges follow each other: left, top, right, bottom");
 static_assert(offsetof(particle, velocity) == offsetof(particle, position) + 12 &&
                   offsetof(particle, age) == offsetof(particle, velocity) + 12 &&
@@ -204,3 +206,5 @@ void standard_emitter::step(random_generator& random) {
 bool particle_storage_oversized(const standard_emitter& emitter) {
   return too_much_room(emitter.particles.capacity(), emitter.particles.size());
 }
+
+}  // namespace brismere

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace brismere {
+
 namespace oxel {
 namespace oxel_error {
 
@@ -14,3 +16,5 @@ struct image_open_failed : std::string {
 
 }  // namespace oxel_error
 }  // namespace oxel
+
+}  // namespace brismere

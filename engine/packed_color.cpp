@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace brismere {
+
 std::uint8_t pack_component(float value) {
   // From 2^31 up every float is a multiple of 256, so its low eight bits are 0;
   // below that the conversion to a 32-bit integer is defined. The test is also
@@ -14,3 +16,5 @@ packed_color pack_color(const color4& color) {
   return {pack_component(color.r), pack_component(color.g), pack_component(color.b),
           pack_component(color.a)};
 }
+
+}  // namespace brismere

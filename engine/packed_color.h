@@ -4,6 +4,8 @@
 
 #include "engine/color4.h"
 
+namespace brismere {
+
 // The colour a particle is drawn with: four bytes in r, g, b, a memory order,
 // ready to hand to the graphics side as they stand.
 struct packed_color {
@@ -18,3 +20,5 @@ struct packed_color {
 std::uint8_t pack_component(float value);
 
 packed_color pack_color(const color4& color);
+
+}  // namespace brismere

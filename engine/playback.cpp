@@ -4,6 +4,8 @@
 
 #include "engine/random_generator.h"
 
+namespace brismere {
+
 playback::playback(nanoseconds now) : clock_(now), figures_since_(now) {}
 
 int playback::advance(standard_emitter& emitter, nanoseconds now) {
@@ -58,3 +60,5 @@ playback_figures playback::take_figures(const standard_emitter& emitter, nanosec
   frames_since_figures_ = 0;
   return figures;
 }
+
+}  // namespace brismere

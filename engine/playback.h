@@ -10,6 +10,8 @@
 #include "engine/simulation_clock.h"
 #include "engine/standard_emitter.h"
 
+namespace brismere {
+
 // The speeds a user chooses from, in steps per second, slowest first: a
 // quarter, half, normal, double and four times the designed rate.
 inline constexpr std::array<int, 5> playback_speeds = {15, 30, 60, 120, 240};
@@ -90,3 +92,5 @@ class playback {
   std::int64_t frames_since_figures_ = 0;
   nanoseconds last_draw_time_{0};
 };
+
+}  // namespace brismere

@@ -1,5 +1,7 @@
 #include "engine/random_generator.h"
 
+namespace brismere {
+
 random_generator& random_generator::shared() {
   static random_generator generator;
   return generator;
@@ -14,3 +16,5 @@ int random_generator::draw() {
 }
 
 void random_generator::restart() { state_ = start_state; }
+
+}  // namespace brismere

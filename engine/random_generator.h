@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace brismere {
+
 // Uniform integers in 0..random_generator::max. Never seeded from the clock:
 // every run of the program draws the same sequence, so a run can be replayed.
 class random_generator {
@@ -22,3 +24,5 @@ class random_generator {
   static constexpr std::uint32_t start_state = 1;
   std::uint32_t state_ = start_state;
 };
+
+}  // namespace brismere

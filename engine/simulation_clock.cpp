@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace brismere {
+
 simulation_clock::simulation_clock(nanoseconds now) : anchor_(now) {}
 
 int simulation_clock::advance(nanoseconds now) {
@@ -52,3 +54,5 @@ void simulation_clock::set_steps_per_second(int rate, nanoseconds now) {
 }
 
 int simulation_clock::max_steps_per_frame() const { return std::max(1, steps_per_second_ / 4); }
+
+}  // namespace brismere

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdint>
 
+namespace brismere {
+
 // Decides how many simulation steps each frame runs so that the effect
 // advances at a steady rate of wall time, whatever the display's refresh rate
 // or the cost of drawing. Plain logic: the caller passes the time, so a fake
@@ -60,3 +62,5 @@ class simulation_clock {
   int single_steps_ = 0;
   bool paused_ = false;
 };
+
+}  // namespace brismere

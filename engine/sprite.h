@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace brismere {
+
 // The textured square of one particle. Edges are relative to the particle's
 // position, so moving a particle never touches its sprite.
 struct sprite {
@@ -24,3 +26,5 @@ struct sprite {
   // Extra translation along z when drawn.
   float depth = 0;
 };
+
+}  // namespace brismere

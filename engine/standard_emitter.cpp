@@ -2,6 +2,8 @@
 
 #include "engine/texture_cache.h"
 
+namespace brismere {
+
 standard_emitter::standard_emitter(const vector3& position, float dir, std::int32_t emit_rate,
                                    float speed, std::int32_t lifespan, float g,
                                    const std::string& texture_file, const color_map& color_fun)
@@ -19,3 +21,5 @@ void standard_emitter::set_texture(const std::string& file) {
   texture_file = file;
   texture_id = texture_cache::instance().lookup(texture_file);
 }
+
+}  // namespace brismere

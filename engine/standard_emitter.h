@@ -12,6 +12,8 @@
 #include "engine/spare_room.h"
 #include "engine/vector3.h"
 
+namespace brismere {
+
 // Emission pauses while this many particles are alive: a huge emit rate,
 // typed or read from a file, must not exhaust memory or stall the editor.
 // It is far beyond what any effect needs (about 120 MB of particles).
@@ -63,3 +65,5 @@ struct standard_emitter : emitter_settings {
 
 // Whether the particle storage holds more room than a step leaves it.
 bool particle_storage_oversized(const standard_emitter& emitter);
+
+}  // namespace brismere

@@ -3,6 +3,8 @@
 #include "engine/image_open_failed.h"
 #include "engine/texture_loader.h"
 
+namespace brismere {
+
 texture_cache& texture_cache::instance() {
   static texture_cache cache;
   return cache;
@@ -34,3 +36,5 @@ void texture_cache::release_textures() {
   }
   textures_.clear();
 }
+
+}  // namespace brismere

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+namespace brismere {
+
 class texture_loader;
 
 // Maps image file names to texture names. Each file, as the loader locates the
@@ -33,3 +35,5 @@ class texture_cache {
   std::map<std::string, std::uint32_t> textures_;
   texture_loader* loader_ = nullptr;
 };
+
+}  // namespace brismere

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace brismere {
+
 // What the texture cache needs from the graphics side. The OpenGL loader lives
 // with the image layer; tests install a fake so that the engine runs without a
 // display and loads can be counted.
@@ -24,3 +26,5 @@ class texture_loader {
 
   virtual void delete_texture(std::uint32_t texture) = 0;
 };
+
+}  // namespace brismere

@@ -2,6 +2,7 @@
 
 #include "dialogs/file_choice.h"
 
+namespace brismere {
 
 std::optional<std::string> choose_emitter_file(wxWindow* parent, const wxString& title,
                                                const wxString& default_file, long style,
@@ -11,3 +12,5 @@ std::optional<std::string> choose_emitter_file(wxWindow* parent, const wxString&
   if (!path) return std::nullopt;
   return std::string(path->fn_str());
 }
+
+}  // namespace brismere

@@ -9,6 +9,8 @@
 
 class wxWindow;
 
+namespace brismere {
+
 inline constexpr char emitter_file_wildcard[] = "Standard Particle Emitter (*.spe)|*.spe";
 
 // Asks for an emitter file with the toolkit's file dialog (`style` wxFD_SAVE
@@ -19,3 +21,5 @@ inline constexpr char emitter_file_wildcard[] = "Standard Particle Emitter (*.sp
 std::optional<std::string> choose_emitter_file(wxWindow* parent, const wxString& title,
                                                const wxString& default_file, long style,
                                                remembered_folder& folder);
+
+}  // namespace brismere

@@ -9,6 +9,8 @@
 #include "runtime/emitter_writer.h"
 #include "images/file_replacement.h"
 
+namespace brismere {
+
 std::optional<std::string> export_particle_info(wxWindow* parent, const standard_emitter& emitter,
                                                 remembered_folder& folder) {
   const auto path = choose_emitter_file(parent, "Export Standard Paticle Emitter Info",
@@ -23,3 +25,5 @@ std::optional<std::string> export_particle_info(wxWindow* parent, const standard
   }
   return path;
 }
+
+}  // namespace brismere

@@ -8,6 +8,8 @@
 
 class wxWindow;
 
+namespace brismere {
+
 // The "Export Particle Info" command: asks for a file (default
 // "my_emitter.spe", in the folder of the last emitter file chosen; ".spe"
 // added to a name without an extension) and saves the emitter there. Replacing
@@ -17,3 +19,5 @@ class wxWindow;
 // export failed.
 std::optional<std::string> export_particle_info(wxWindow* parent, const standard_emitter& emitter,
                                                 remembered_folder& folder);
+
+}  // namespace brismere

@@ -14,6 +14,8 @@
 #include "runtime/emitter_reader.h"
 #include "render/test_gl_canvas.h"
 
+namespace brismere {
+
 namespace {
 
 wxString quoted_list(const std::vector<std::string>& names) {
@@ -63,3 +65,5 @@ std::optional<standard_emitter> read_file_to_import(const std::string& path,
   }
   return read;
 }
+
+}  // namespace brismere

@@ -6,8 +6,11 @@
 #include "engine/standard_emitter.h"
 #include "dialogs/remembered_folder.h"
 
-class TestGLCanvas;
 class wxWindow;
+
+namespace brismere {
+
+class TestGLCanvas;
 
 // Asks for an emitter file to import ("Import Particle Info"), in the folder
 // of the last emitter file chosen; nothing when the user cancels.
@@ -23,3 +26,5 @@ std::optional<std::string> choose_file_to_import(wxWindow* parent, remembered_fo
 // particles keep the texture they had.
 std::optional<standard_emitter> read_file_to_import(const std::string& path,
                                                     TestGLCanvas& canvas);
+
+}  // namespace brismere

@@ -8,6 +8,8 @@
 
 #include "settings/app_config.h"
 
+namespace brismere {
+
 namespace {
 
 constexpr char settings_group[] = "/RecentFiles";
@@ -57,3 +59,5 @@ void recent_files::save() {
   config->SetPath(previous_path);
   flush_app_config();
 }
+
+}  // namespace brismere

@@ -8,6 +8,8 @@
 
 class wxMenu;
 
+namespace brismere {
+
 // The "Open Recent" list: the last ten emitter files imported or exported,
 // newest first, shown in `menu` with the item ids first_id .. first_id + 9
 // and kept between runs in the application's settings (wxConfigBase::Get(),
@@ -38,3 +40,5 @@ class recent_files {
   wxWindowID first_id_;
   wxFileHistory history_;
 };
+
+}  // namespace brismere

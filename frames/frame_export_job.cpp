@@ -10,6 +10,8 @@
 #include "images/image_file.h"
 #include "render/frame_drawing.h"
 
+namespace brismere {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -92,3 +94,5 @@ void frame_export_job::save() {
   files_.commit();
   made_folder_.path.clear();
 }
+
+}  // namespace brismere

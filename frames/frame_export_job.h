@@ -14,6 +14,8 @@
 #include "render/framebuffer_target.h"
 #include "render/particle_batch.h"
 
+namespace brismere {
+
 // One export of an effect as frames, done a frame at a time so that a caller
 // can show progress, keep a window running in between, or stop: the copy of
 // the effect starts with no particles and a random generator of its own from
@@ -64,3 +66,5 @@ class frame_export_job {
   // After the folder, so that its temporary files go before the folder does.
   file_set_replacement files_;
 };
+
+}  // namespace brismere

@@ -6,6 +6,8 @@
 
 #include "frames/sheet_layout.h"
 
+namespace brismere {
+
 namespace {
 
 bool names_png_file(const std::string& path) {
@@ -55,3 +57,5 @@ int warmup_steps(const frame_export_settings& settings, const standard_emitter& 
 std::string atlas_path_for(const std::string& sheet_path) {
   return std::filesystem::path(sheet_path).replace_extension(".json").string();
 }
+
+}  // namespace brismere

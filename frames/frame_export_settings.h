@@ -6,6 +6,8 @@
 #include "engine/standard_emitter.h"
 #include "render/frame_drawing.h"
 
+namespace brismere {
+
 // Where the frames go: one sprite sheet with its atlas, or one file a frame.
 enum class frame_output { sheet, sequence };
 
@@ -50,3 +52,5 @@ int warmup_steps(const frame_export_settings& settings, const standard_emitter& 
 
 // "OUT.json" for "OUT.png": the atlas beside the sheet.
 std::string atlas_path_for(const std::string& sheet_path);
+
+}  // namespace brismere

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace brismere {
+
 sheet_rect sheet_layout::frame(int index) const {
   return {index % columns * frame_width, index / columns * frame_height, frame_width,
           frame_height};
@@ -29,3 +31,5 @@ std::string frame_name(int index) {
   std::snprintf(name, sizeof name, "frame_%04d.png", index);
   return name;
 }
+
+}  // namespace brismere

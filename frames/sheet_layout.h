@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace brismere {
+
 // Frames laid out on a sprite sheet in rows, left to right and top to
 // bottom, the first frame at the top left. Plain arithmetic, no pixels.
 struct sheet_rect {
@@ -34,3 +36,5 @@ sheet_layout lay_out_sheet(int frames, int frame_width, int frame_height, int co
 // "frame_0000.png": the name of frame `index` as a file of a sequence and as
 // a frame of the atlas.
 std::string frame_name(int index);
+
+}  // namespace brismere

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+namespace brismere {
+
 namespace {
 
 constexpr double steps_per_second = 60;
@@ -56,3 +58,5 @@ std::string sprite_atlas_json(const sheet_layout& layout, const std::string& ima
       << ",\"format\":\"RGBA8888\",\"scale\":\"1\"}}\n";
   return out.str();
 }
+
+}  // namespace brismere

@@ -4,6 +4,8 @@
 
 #include "frames/sheet_layout.h"
 
+namespace brismere {
+
 // The sheet's atlas in the JSON "hash" layout that web and game engines load
 // directly: "frames" maps each frame's name to its rectangle on the sheet
 // (untrimmed, unrotated) and its duration in milliseconds; "meta" names the
@@ -12,3 +14,5 @@
 // for the same arguments.
 std::string sprite_atlas_json(const sheet_layout& layout, const std::string& image_name,
                               int steps_per_frame);
+
+}  // namespace brismere

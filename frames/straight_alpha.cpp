@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace brismere {
+
 void make_straight_alpha(std::uint8_t* rgba, std::size_t pixels) {
   for (std::size_t i = 0; i < pixels; ++i, rgba += 4) {
     const unsigned alpha = rgba[3];
@@ -13,3 +15,5 @@ void make_straight_alpha(std::uint8_t* rgba, std::size_t pixels) {
     }
   }
 }
+
+}  // namespace brismere

@@ -5,6 +5,8 @@
 
 #include "images/native_path.h"
 
+namespace brismere {
+
 namespace fs = std::filesystem;
 
 std::string resolve_texture_name(const std::string& name, const std::string& effect_folder) {
@@ -22,3 +24,5 @@ effect_texture_loader::effect_texture_loader(const std::string& effect_file)
 void effect_texture_loader::load_texture_image(const std::string& file, std::uint32_t texture) {
   gl_texture_loader::load_texture_image(resolve_texture_name(file, effect_folder_), texture);
 }
+
+}  // namespace brismere

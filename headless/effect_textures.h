@@ -5,6 +5,8 @@
 
 #include "images/gl_texture_loader.h"
 
+namespace brismere {
+
 // Where a texture named in an effect file is read from: the name as it
 // stands (relative to the working folder), else the same name in the effect
 // file's folder. The first that exists wins; when none does, the name as it
@@ -21,3 +23,5 @@ class effect_texture_loader : public gl_texture_loader {
  private:
   std::string effect_folder_;
 };
+
+}  // namespace brismere

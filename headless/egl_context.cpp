@@ -8,6 +8,8 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+namespace brismere {
+
 namespace {
 
 bool has_extension(const char* extensions, const char* name) {
@@ -85,3 +87,5 @@ egl_context::~egl_context() {
   eglTerminate(display_);
   eglReleaseThread();
 }
+
+}  // namespace brismere

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace brismere {
+
 // An OpenGL context made without any display or window, current on this
 // thread for the object's life: Mesa's surfaceless platform (which uses a GPU
 // where it finds one and its software renderer otherwise), else the first
@@ -16,3 +18,5 @@ class egl_context {
   void* display_ = nullptr;
   void* context_ = nullptr;
 };
+
+}  // namespace brismere

@@ -16,6 +16,8 @@
 #include "headless/egl_context.h"
 #include "headless/render_request.h"
 
+namespace brismere {
+
 namespace {
 
 int failure(const std::string& message) {
@@ -101,3 +103,5 @@ int run_render_command(int argc, char** argv) {
   }
   return render(*request);
 }
+
+}  // namespace brismere

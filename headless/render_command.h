@@ -1,5 +1,7 @@
 #pragma once
 
+namespace brismere {
+
 // `brismere --render EFFECT.spe ...`: renders an effect's frames to a sprite
 // sheet or a sequence without opening a window or needing a display (see
 // render_usage() for the arguments). argv[1] is "--render". Returns the exit
@@ -8,3 +10,5 @@
 // (the fault and the usage on stderr). Progress goes to stderr when stderr is
 // a terminal. The toolkit's windowing is never started.
 int run_render_command(int argc, char** argv);
+
+}  // namespace brismere

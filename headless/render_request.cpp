@@ -8,6 +8,8 @@
 
 #include "render/aspect_choices.h"
 
+namespace brismere {
+
 namespace {
 
 [[noreturn]] void refuse(const std::string& what) { throw render_usage_error(what); }
@@ -112,3 +114,5 @@ const char* render_usage() {
          "DIR/frame_0000.png and on. Defaults: 32 frames, every 2 steps, no warm-up,\n"
          "256x256, zoom 8x6, transparent, C = ceil(sqrt(N)).\n";
 }
+
+}  // namespace brismere

@@ -5,6 +5,8 @@
 
 #include "frames/frame_export_settings.h"
 
+namespace brismere {
+
 // What `brismere --render ...` asks for: the effect file and the export.
 struct render_request {
   std::string effect;
@@ -26,3 +28,5 @@ render_request parse_render_arguments(int argc, const char* const* argv);
 
 // The usage text, ending in a newline.
 const char* render_usage();
+
+}  // namespace brismere

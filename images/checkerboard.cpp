@@ -1,5 +1,7 @@
 #include "images/checkerboard.h"
 
+namespace brismere {
+
 std::uint8_t checker_shade(int x, int y, int cell) {
   return (x / cell + y / cell) % 2 == 0 ? checker_light : checker_dark;
 }
@@ -20,3 +22,5 @@ void flatten_over_checkerboard(wxImage& image, int cell) {
   }
   image.ClearAlpha();
 }
+
+}  // namespace brismere

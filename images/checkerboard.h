@@ -4,6 +4,8 @@
 
 #include <wx/image.h>
 
+namespace brismere {
+
 // Transparency made visible: an image's colours drawn with their alpha over
 // light and dark grey squares, the way image editors show it, so that a white
 // shape on a transparent ground does not read as a white square.
@@ -21,3 +23,5 @@ std::uint8_t over_shade(std::uint8_t component, std::uint8_t alpha, std::uint8_t
 // Replaces the image's alpha by the checkerboard seen through it; the image
 // then has no alpha. An image without alpha is left as it is.
 void flatten_over_checkerboard(wxImage& image, int cell);
+
+}  // namespace brismere

@@ -11,6 +11,8 @@
 #include "images/native_path.h"
 #include "images/texture_location.h"
 
+namespace brismere {
+
 namespace {
 
 std::string system_fault(const std::string& doing, int error) {
@@ -50,3 +52,5 @@ void write_file_bytes(const std::string& name, const std::vector<std::uint8_t>& 
     throw image_error(name, failure.what());
   }
 }
+
+}  // namespace brismere

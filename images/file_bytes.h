@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace brismere {
+
 // Whole-file input and output for the image codecs, which work on bytes in
 // memory. `name` is a file name as the program stores it (backslashes
 // allowed); errors are image_error naming it.
@@ -19,3 +21,5 @@ std::vector<std::uint8_t> read_file_bytes(const std::string& name);
 // Writes to a new temporary file in the target's folder and renames it over
 // the target, so that a failed write leaves any existing file as it was.
 void write_file_bytes(const std::string& name, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace brismere

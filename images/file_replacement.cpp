@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace brismere {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -171,3 +173,5 @@ void file_set_replacement::commit() {
     if (!file.old_file.empty()) remove_quietly(file.old_file);
   staged_.clear();
 }
+
+}  // namespace brismere

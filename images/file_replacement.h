@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace brismere {
+
 // Writes a whole file through `write` so that a failed write never costs the
 // file it was to replace: the text goes to a new temporary file in the same
 // folder, which only a complete, flushed and closed write renames over
@@ -45,3 +47,5 @@ class file_set_replacement {
 
   std::vector<staged_file> staged_;
 };
+
+}  // namespace brismere

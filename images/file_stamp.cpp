@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+namespace brismere {
+
 namespace {
 
 std::int64_t nanoseconds(const timespec& time) {
@@ -26,3 +28,5 @@ file_stamp stamp_of(const std::filesystem::path& file) {
           nanoseconds(status.st_mtim),
           nanoseconds(status.st_ctim)};
 }
+
+}  // namespace brismere

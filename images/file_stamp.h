@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 
+namespace brismere {
+
 // What a file looked like at one moment, to notice by polling that it was
 // rewritten, replaced, removed or had its permissions changed.
 struct file_stamp {
@@ -18,3 +20,5 @@ struct file_stamp {
 };
 
 file_stamp stamp_of(const std::filesystem::path& file);
+
+}  // namespace brismere

@@ -11,6 +11,8 @@
 #include "images/image_file.h"
 #include "images/texture_location.h"
 
+namespace brismere {
+
 namespace {
 
 struct texture_formats {
@@ -103,3 +105,5 @@ std::vector<std::string> gl_texture_loader::reload_textures(bool every_texture) 
   }
   return faults;
 }
+
+}  // namespace brismere

@@ -9,6 +9,8 @@
 #include "engine/texture_loader.h"
 #include "images/file_stamp.h"
 
+namespace brismere {
+
 // Loads image files into OpenGL textures for the texture cache, and reads them
 // again when they change on disk. Needs the canvas's rendering context current
 // for every call.
@@ -57,3 +59,5 @@ class gl_texture_loader : public texture_loader {
   std::map<std::uint32_t, source> sources_;
   std::string last_fault_;
 };
+
+}  // namespace brismere

@@ -8,6 +8,8 @@
 #include "images/rgb_pixels.h"
 #include "images/wx_image_codec.h"
 
+namespace brismere {
+
 wxBitmap bitmap_from_pixels(const std::uint8_t* pixels, image_size size) {
   if (size.width < 1 || size.height < 1 || size.channels < 1) return wxBitmap();
   return wxBitmap(to_wx_image(rgb_pixels(pixels, size)));
@@ -32,3 +34,5 @@ wxImage preview_over_checkerboard(const std::string& name, wxSize box, int cell)
   flatten_over_checkerboard(preview, cell);
   return preview;
 }
+
+}  // namespace brismere

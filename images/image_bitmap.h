@@ -8,6 +8,8 @@
 
 #include "images/image_size.h"
 
+namespace brismere {
+
 // Toolkit bitmaps for previews, built in memory: colour without transparency,
 // one- and two-channel images grey (see rgb_pixels.h), upright.
 
@@ -24,3 +26,5 @@ wxBitmap bitmap_from_image_file(const std::string& name);
 // alpha over a checkerboard of `cell`-pixel squares. Throws image_error like
 // bitmap_from_image_file.
 wxImage preview_over_checkerboard(const std::string& name, wxSize box, int cell);
+
+}  // namespace brismere

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace brismere {
+
 // An image file that cannot be read or written. what() reads "<file>: <fault>",
 // ready to show; the two parts stay available for callers that word their own.
 class image_error : public std::runtime_error {
@@ -17,3 +19,5 @@ class image_error : public std::runtime_error {
   std::string file_;
   std::string fault_;
 };
+
+}  // namespace brismere

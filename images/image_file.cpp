@@ -7,6 +7,8 @@
 #include "images/sgi_writer.h"
 #include "images/wx_image_codec.h"
 
+namespace brismere {
+
 pixel_image decode_image(const std::uint8_t* data, std::size_t size, const std::string& name) {
   const image_format format = image_format_for(name);
   return format.sgi ? decode_sgi(data, size, name)
@@ -29,3 +31,5 @@ pixel_image load_image(const std::string& name) {
 void save_image(const std::string& name, const pixel_image& image) {
   write_file_bytes(name, encode_image(image, name));
 }
+
+}  // namespace brismere

@@ -7,6 +7,8 @@
 
 #include "images/pixel_image.h"
 
+namespace brismere {
+
 // Reading and writing image files by name, the format chosen by the name's
 // extension (see image_format.h). Names may use the stored form with a
 // backslash ("particle_images\particle8.rgb"). Every failure throws
@@ -22,3 +24,5 @@ void save_image(const std::string& name, const pixel_image& image);
 // appears in errors.
 pixel_image decode_image(const std::uint8_t* data, std::size_t size, const std::string& name);
 std::vector<std::uint8_t> encode_image(const pixel_image& image, const std::string& name);
+
+}  // namespace brismere

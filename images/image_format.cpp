@@ -7,6 +7,8 @@
 #include "images/image_error.h"
 #include "images/native_path.h"
 
+namespace brismere {
+
 namespace {
 
 struct extension_format {
@@ -46,3 +48,5 @@ image_format image_format_for(const std::string& file) {
   throw image_error(file, extension.empty() ? "file name has no extension to tell its image format"
                                             : "unknown image format " + extension);
 }
+
+}  // namespace brismere

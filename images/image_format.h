@@ -4,6 +4,8 @@
 
 #include <wx/bitmap.h>
 
+namespace brismere {
+
 // The formats the image layer reads and writes, chosen by the file name's
 // extension (letters in any case). SGI files go through our own codec; the
 // others through the toolkit's image handlers, each checked for orientation.
@@ -16,3 +18,5 @@ struct image_format {
 
 // Throws image_error naming `file` when its extension names no known format.
 image_format image_format_for(const std::string& file);
+
+}  // namespace brismere

@@ -7,6 +7,8 @@
 #include "images/image_error.h"
 #include "images/tiff_directory.h"
 
+namespace brismere {
+
 namespace {
 
 struct declared_size {
@@ -305,3 +307,5 @@ void check_image_header(const std::uint8_t* data, std::size_t size, wxBitmapType
                                 " pixels cannot be encoded in a file of " + std::to_string(size) +
                                 " bytes");
 }
+
+}  // namespace brismere

@@ -6,6 +6,8 @@
 
 #include <wx/bitmap.h>
 
+namespace brismere {
+
 // The largest image the layer decodes through the toolkit: 2048 x 2048
 // pixels, 16 MiB as RGBA, far more than a particle texture needs. The
 // toolkit fills what a damaged file lacks, so a file of a few hundred bytes
@@ -27,3 +29,5 @@ constexpr std::uint64_t max_image_pixels = 2048ull * 2048;
 // refuses it.
 void check_image_header(const std::uint8_t* data, std::size_t size, wxBitmapType type,
                         const std::string& file);
+
+}  // namespace brismere

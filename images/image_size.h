@@ -1,5 +1,7 @@
 #pragma once
 
+namespace brismere {
+
 // The size of a bare pixel buffer (see pixel_image.h for the layout): width
 // by height pixels of `channels` 8-bit samples each.
 struct image_size {
@@ -7,3 +9,5 @@ struct image_size {
   int height = 0;
   int channels = 0;
 };
+
+}  // namespace brismere

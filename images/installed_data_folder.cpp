@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+namespace brismere {
+
 std::filesystem::path data_folder_of(const std::filesystem::path& executable) {
   return executable.parent_path().parent_path() / "share" / "brismere";
 }
@@ -16,3 +18,5 @@ std::filesystem::path installed_data_folder() {
   if (!std::filesystem::is_directory(folder, error)) return {};
   return folder;
 }
+
+}  // namespace brismere

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace brismere {
+
 // Pixels in the layout OpenGL takes them: 8-bit samples with the channels of a
 // pixel side by side, rows without padding, bottom row first. Textures usually
 // have 1 to 4 channels; a file may hold more, and the image keeps them all so
@@ -33,3 +35,5 @@ struct pixel_image {
     return pixels.data() + y * row_bytes() + x * channels;
   }
 };
+
+}  // namespace brismere

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace brismere {
+
 pixel_image rgb_pixels(const std::uint8_t* pixels, image_size size) {
   pixel_image rgb(size.width, size.height, 3);
   const std::size_t count = static_cast<std::size_t>(size.width) * size.height;
@@ -17,3 +19,5 @@ pixel_image rgb_pixels(const std::uint8_t* pixels, image_size size) {
   }
   return rgb;
 }
+
+}  // namespace brismere

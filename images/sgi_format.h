@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace brismere {
+
 // Layout facts of SGI image files (.rgb, .rgba, .bw, .sgi) shared by the
 // reader and the writer. All numbers in the file are big-endian.
 namespace sgi {
@@ -29,3 +31,5 @@ constexpr std::uint8_t run_length = 1;
 constexpr int max_channels = 16;
 
 }  // namespace sgi
+
+}  // namespace brismere

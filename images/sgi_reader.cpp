@@ -6,6 +6,8 @@
 #include "images/image_error.h"
 #include "images/sgi_format.h"
 
+namespace brismere {
+
 namespace {
 
 // 8192 x 8192 pixels of 4 channels: more than any texture this program draws.
@@ -187,3 +189,5 @@ class sgi_decoder {
 pixel_image decode_sgi(const std::uint8_t* data, std::size_t size, const std::string& file) {
   return sgi_decoder(data, size, file).decode();
 }
+
+}  // namespace brismere

@@ -6,6 +6,8 @@
 
 #include "images/pixel_image.h"
 
+namespace brismere {
+
 // Decodes an SGI image held in memory: verbatim or run-length encoded, 8 or
 // 16 bits per sample (16-bit samples are scaled to 8 bits), one row, one
 // channel or up to sgi::max_channels channels, all delivered. SGI files store
@@ -14,3 +16,5 @@
 // can describe. Throws image_error naming `file` when the data are not a
 // sound SGI image.
 pixel_image decode_sgi(const std::uint8_t* data, std::size_t size, const std::string& file);
+
+}  // namespace brismere

@@ -6,6 +6,8 @@
 #include "images/image_error.h"
 #include "images/sgi_format.h"
 
+namespace brismere {
+
 namespace {
 
 void put16(std::uint8_t* p, std::uint32_t value) {
@@ -50,3 +52,5 @@ std::vector<std::uint8_t> encode_sgi(const pixel_image& image, const std::string
       for (int x = 0; x < image.width; ++x) *out++ = image.pixel(x, row)[channel];
   return bytes;
 }
+
+}  // namespace brismere

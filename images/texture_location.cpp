@@ -4,6 +4,8 @@
 
 #include "images/native_path.h"
 
+namespace brismere {
+
 std::filesystem::path texture_file_path(const std::string& name,
                                         const std::filesystem::path& emitter_folder,
                                         const std::filesystem::path& installed_folder) {
@@ -18,3 +20,5 @@ std::filesystem::path texture_file_path(const std::string& name,
   }
   return as_given;
 }
+
+}  // namespace brismere

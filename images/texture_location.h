@@ -5,6 +5,8 @@
 
 #include "images/installed_data_folder.h"
 
+namespace brismere {
+
 // Where the image of a texture name is read from. Names are relative paths
 // as emitter files hold them ("particle_images\spark.rgb"); the first of
 // these folders that holds the file wins: the working folder, then
@@ -16,3 +18,5 @@
 std::filesystem::path texture_file_path(
     const std::string& name, const std::filesystem::path& emitter_folder,
     const std::filesystem::path& installed_folder = installed_data_folder());
+
+}  // namespace brismere

@@ -4,6 +4,8 @@
 
 #include "images/tiff_directory.h"
 
+namespace brismere {
+
 namespace {
 
 constexpr std::uint16_t extra_samples_tag = 338;
@@ -30,3 +32,5 @@ void restore_tiff_straight_alpha(const std::uint8_t* data, std::size_t size, pix
       pixel[c] = static_cast<std::uint8_t>(std::min(255u, (pixel[c] * 255u + alpha / 2) / alpha));
   }
 }
+
+}  // namespace brismere

@@ -5,6 +5,8 @@
 
 #include "images/pixel_image.h"
 
+namespace brismere {
+
 // The toolkit reads TIFF files through libtiff's RGBA interface, which
 // multiplies colours by alpha when the file stores unassociated (straight)
 // alpha, the kind most programs write. This restores straight colours for
@@ -12,3 +14,5 @@
 // alpha is at least half), so that an alpha-blended texture is not darkened
 // twice. `data` is the whole TIFF file; `image` its decoded RGBA pixels.
 void restore_tiff_straight_alpha(const std::uint8_t* data, std::size_t size, pixel_image& image);
+
+}  // namespace brismere

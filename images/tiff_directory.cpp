@@ -1,5 +1,7 @@
 #include "images/tiff_directory.h"
 
+namespace brismere {
+
 namespace {
 
 constexpr std::uint16_t short_type = 3;
@@ -69,3 +71,5 @@ bool tiff_directory::u32(std::size_t at, std::uint32_t& value) const {
   value = little_ ? std::uint32_t(second) << 16 | first : std::uint32_t(first) << 16 | second;
   return true;
 }
+
+}  // namespace brismere

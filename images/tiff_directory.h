@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace brismere {
+
 // The first image directory of a TIFF file in memory, for the few fields the
 // image layer reads itself. Every offset is checked against the data: a
 // damaged file reads as one without the field.
@@ -29,3 +31,5 @@ class tiff_directory {
   std::uint32_t directory_ = 0;
   std::uint16_t entries_ = 0;
 };
+
+}  // namespace brismere

@@ -11,6 +11,8 @@
 #include "images/image_header_check.h"
 #include "images/tiff_alpha.h"
 
+namespace brismere {
+
 namespace {
 
 // The handlers are registered once, whether or not the application did it.
@@ -111,3 +113,5 @@ std::vector<std::uint8_t> encode_wx_image(const pixel_image& image, wxBitmapType
   stream.CopyTo(bytes.data(), bytes.size());
   return bytes;
 }
+
+}  // namespace brismere

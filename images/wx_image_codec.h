@@ -10,6 +10,8 @@
 
 #include "images/pixel_image.h"
 
+namespace brismere {
+
 // Images in the formats the toolkit's handlers know, decoded from and encoded
 // to bytes in memory. The toolkit keeps rows top first; these convert to and
 // from the bottom-first rows of pixel_image. Errors are image_error naming
@@ -27,3 +29,5 @@ wxImage to_wx_image(const pixel_image& image);
 // where the format keeps alpha.
 std::vector<std::uint8_t> encode_wx_image(const pixel_image& image, wxBitmapType type,
                                           const std::string& file);
+
+}  // namespace brismere

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace brismere {
+
 // The two zoom levels of the view, in the order the projection dialog lists
 // them: an entry's index is the choice passed to TestGLCanvas::SetProjection.
 // Both keep the 4:3 shape; "4x3" shows the middle half of "8x6".
@@ -15,3 +17,5 @@ struct ortho_box {
 inline constexpr ortho_box projection_for_choice(int choice) {
   return choice == 0 ? ortho_box{-4, 4, -3, 3, -1, 2} : ortho_box{-2, 2, -1.5, 1.5, -1, 2};
 }
+
+}  // namespace brismere

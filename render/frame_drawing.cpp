@@ -6,6 +6,8 @@
 
 #include "render/aspect_choices.h"
 
+namespace brismere {
+
 void load_projection(int zoom_choice) {
   const ortho_box box = projection_for_choice(zoom_choice);
   glMatrixMode(GL_PROJECTION);
@@ -32,3 +34,5 @@ void draw_frame(const std::vector<particle>& particles, int zoom_choice,
   draw_particles(particles);
   glPopAttrib();
 }
+
+}  // namespace brismere

@@ -6,6 +6,8 @@
 
 #include "engine/particle.h"
 
+namespace brismere {
+
 // What a frame is drawn over. Opaque colours fill the picture; a transparent
 // background leaves alpha 0 wherever no particle covers it, and the alpha a
 // particle leaves is its coverage, so the picture can be laid over anything.
@@ -36,3 +38,5 @@ void load_projection(int zoom_choice);
 // as it found them, with the model-view matrix selected and at the identity.
 void draw_frame(const std::vector<particle>& particles, int zoom_choice,
                 const frame_background& background, const particle_drawer& draw_particles);
+
+}  // namespace brismere

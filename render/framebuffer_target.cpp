@@ -7,6 +7,8 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+namespace brismere {
+
 namespace {
 
 std::string size_text(int width, int height) {
@@ -67,3 +69,5 @@ void framebuffer_target::capture(const std::function<void()>& draw,
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
+
+}  // namespace brismere

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+namespace brismere {
+
 // An offscreen picture of any size in the current context: a framebuffer
 // object with an 8-bit RGBA colour buffer. It works in the view's own context
 // and in one made without any display alike. Create, use and destroy it with
@@ -32,3 +34,5 @@ class framebuffer_target {
   unsigned framebuffer_ = 0;
   unsigned colour_ = 0;
 };
+
+}  // namespace brismere

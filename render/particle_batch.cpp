@@ -4,6 +4,8 @@
 
 #include "engine/spare_room.h"
 
+namespace brismere {
+
 namespace {
 
 constexpr std::size_t vertices_per_quad = 4;
@@ -100,3 +102,5 @@ void particle_batch::draw(const std::vector<particle>& particles, std::size_t fi
   glPopClientAttrib();
   glPopAttrib();
 }
+
+}  // namespace brismere

@@ -7,6 +7,8 @@
 #include "engine/packed_color.h"
 #include "engine/particle.h"
 
+namespace brismere {
+
 // Draws particles as tinted, textured squares, oldest first so that newer
 // particles are painted over older ones, with one vertex array for the whole
 // frame and one draw call per run of consecutive particles sharing a texture.
@@ -47,3 +49,5 @@ class particle_batch {
   std::vector<std::uint32_t> indices_;
   std::vector<texture_run> runs_;
 };
+
+}  // namespace brismere

@@ -15,6 +15,8 @@
 #include "images/image_error.h"
 #include "images/write_image_file.h"
 
+namespace brismere {
+
 playback::nanoseconds frame_loop_now() {
   return std::chrono::duration_cast<playback::nanoseconds>(
       std::chrono::steady_clock::now().time_since_epoch());
@@ -242,3 +244,5 @@ void TestGLCanvas::SetBackground(packed_color colour) {
   background = colour;
   Refresh(false);
 }
+
+}  // namespace brismere

@@ -16,6 +16,8 @@
 #include "render/frame_drawing.h"
 #include "render/particle_batch.h"
 
+namespace brismere {
+
 // The OpenGL view that fills the main window. It owns the program's one
 // rendering context and runs the frame loop: every idle event runs the steps
 // the simulation clock calls for and asks for a repaint, every paint draws
@@ -135,3 +137,5 @@ class TestGLCanvas : public wxGLCanvas {
 
   wxDECLARE_EVENT_TABLE();
 };
+
+}  // namespace brismere

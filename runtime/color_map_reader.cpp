@@ -4,6 +4,8 @@
 
 #include "runtime/value_readers.h"
 
+namespace brismere {
+
 namespace {
 
 const text_pattern& opening_tag() {
@@ -44,3 +46,5 @@ std::optional<color_map> parse_color_map(text_cursor& cursor, text_cursor limit,
   cursor = point_limit;
   return color_map(std::move(points));
 }
+
+}  // namespace brismere

@@ -6,6 +6,8 @@
 #include "engine/color_map.h"
 #include "runtime/text_search.h"
 
+namespace brismere {
+
 // Reads the first "<color_map>" block in [cursor, limit): every complete group
 // of five numbers (key, r, g, b, a) up to the closing tag "<\color_map>" is a
 // point; the "::", brackets and commas of the written form are not needed.
@@ -22,3 +24,5 @@ constexpr std::size_t max_color_map_points = 4096;
 
 std::optional<color_map> parse_color_map(text_cursor& cursor, text_cursor limit,
                                          search_memo* memo = nullptr);
+
+}  // namespace brismere

@@ -14,6 +14,8 @@
 #include "runtime/key_search.h"
 #include "runtime/value_readers.h"
 
+namespace brismere {
+
 namespace {
 
 // An emitter file is a few hundred bytes; this only keeps a wrongly chosen
@@ -124,3 +126,5 @@ standard_emitter read_standard_emitter(const std::string& path,
     throw std::runtime_error("\"" + path + "\" holds no emitter: it has no \"<standard_emitter>\" block");
   return emitter;
 }
+
+}  // namespace brismere

@@ -6,6 +6,8 @@
 #include "engine/standard_emitter.h"
 #include "runtime/text_search.h"
 
+namespace brismere {
+
 // Reads the first "<standard_emitter>" block in [cursor, end) into a default
 // emitter: every "key:" of the block up to its closing tag "<\standard_emitter>"
 // is looked up, and its value is the first value of its kind after it. What is
@@ -32,3 +34,5 @@ std::string read_emitter_file(const std::string& path);
 // block that is damaged is not an error.
 standard_emitter read_standard_emitter(const std::string& path,
                                        std::vector<std::string>* failed_textures = nullptr);
+
+}  // namespace brismere

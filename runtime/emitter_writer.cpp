@@ -5,6 +5,8 @@
 
 #include "engine/default_emitter.h"
 
+namespace brismere {
+
 namespace {
 
 // Puts the stream in the number format of the file for the life of a write.
@@ -62,3 +64,5 @@ void write_standard_emitter(std::ostream& out, const standard_emitter& emitter) 
   write_color_map(out, emitter.color_fun) << std::endl;
   out << "<\\standard_emitter>" << std::endl << std::endl;
 }
+
+}  // namespace brismere

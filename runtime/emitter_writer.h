@@ -5,6 +5,8 @@
 #include "engine/color_map.h"
 #include "engine/standard_emitter.h"
 
+namespace brismere {
+
 // Writes the emitter block of an emitter file: its parameters, texture file
 // name and colour map, one entry a line; the lifespan only when it is not the
 // default one. Numbers have six significant digits
@@ -15,3 +17,5 @@ void write_standard_emitter(std::ostream& out, const standard_emitter& emitter);
 
 // Writes the "<color_map>" block: one line "key :: ( r , g , b , a )" a point.
 std::ostream& write_color_map(std::ostream& out, const color_map& map);
+
+}  // namespace brismere

@@ -45,7 +45,7 @@ float instance::emitter_y() const { return state_->emitter.position.y; }
 std::size_t instance::particle_count() const { return state_->emitter.particles.size(); }
 
 particle_quad instance::particle(std::size_t index) const {
-  const ::particle& p = state_->emitter.particles[index];
+  const brismere::particle& p = state_->emitter.particles[index];
   // The same single-precision sums the editor's drawing makes, so the
   // corners are the editor's to the bit.
   return {p.position.x + p.sprite.left,

@@ -1,5 +1,7 @@
 #include "runtime/key_search.h"
 
+namespace brismere {
+
 namespace {
 
 bool is_white_space(char c) {
@@ -19,3 +21,5 @@ bool find_key(text_cursor from, text_cursor limit, key_position& key) {
   }
   return false;
 }
+
+}  // namespace brismere

@@ -2,6 +2,8 @@
 
 #include "runtime/text_search.h"
 
+namespace brismere {
+
 // Where a key of the emitter block stands: the key is [begin, colon), the
 // non-white-space characters directly in front of the colon.
 struct key_position {
@@ -18,3 +20,5 @@ struct key_position {
 // pattern. White space is the six ASCII space characters, as "\S" has it in
 // the classic locale.
 bool find_key(text_cursor from, text_cursor limit, key_position& key);
+
+}  // namespace brismere

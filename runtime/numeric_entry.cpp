@@ -5,6 +5,8 @@
 
 #include "runtime/text_search.h"
 
+namespace brismere {
+
 namespace {
 
 // The stream reads in the classic locale: a comma-decimal user locale must
@@ -62,3 +64,5 @@ std::optional<int> parse_int_text(const std::string& text) {
   if (!is_int_text(text)) return std::nullopt;
   return read_number<int>(text);
 }
+
+}  // namespace brismere

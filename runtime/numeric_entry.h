@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace brismere {
+
 // Numbers typed into single-line text fields. The checks decide whether a
 // committed text is taken over at all; the conversions read it with full
 // stops whatever the user's locale.
@@ -25,3 +27,5 @@ int text_to_int(std::string text);
 // digits), so that the caller can revert the field instead of storing 0.
 std::optional<float> parse_float_text(const std::string& text);
 std::optional<int> parse_int_text(const std::string& text);
+
+}  // namespace brismere

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace brismere {
+
 text_cursor skip_digits(text_cursor at, text_cursor limit) {
   while (at != limit && *at >= '0' && *at <= '9') ++at;
   return at;
@@ -54,3 +56,5 @@ bool search_text(text_cursor from, text_cursor limit, const text_pattern& patter
   if (memo) memo->record_miss(pattern, from, limit);
   return false;
 }
+
+}  // namespace brismere

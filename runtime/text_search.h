@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace brismere {
+
 // The emitter file reader walks its text with a cursor and searches forward
 // from it, never past a limit.
 using text_cursor = std::string::const_iterator;
@@ -67,3 +69,5 @@ class search_memo {
 // Finds the leftmost match of `pattern` in [from, limit).
 bool search_text(text_cursor from, text_cursor limit, const text_pattern& pattern,
                  text_match& match, search_memo* memo = nullptr);
+
+}  // namespace brismere

@@ -1,5 +1,7 @@
 #include "runtime/value_patterns.h"
 
+namespace brismere {
+
 namespace {
 
 bool is_digit_at(text_cursor at, text_cursor limit) {
@@ -64,3 +66,5 @@ const text_pattern& quoted_string_pattern() {
   static const text_pattern pattern(match_quoted_string, "\"");
   return pattern;
 }
+
+}  // namespace brismere

@@ -2,6 +2,8 @@
 
 #include "runtime/text_search.h"
 
+namespace brismere {
+
 // The kinds of value the emitter file holds, as patterns for search_text. Each
 // finds exactly what the regular expression beside it finds in Perl syntax,
 // in one pass without backtracking.
@@ -15,3 +17,5 @@ const text_pattern& int_value_pattern();
 
 // "[^"]*"  the text between two double quotes, the quotes included.
 const text_pattern& quoted_string_pattern();
+
+}  // namespace brismere

@@ -3,6 +3,8 @@
 #include "runtime/numeric_entry.h"
 #include "runtime/value_patterns.h"
 
+namespace brismere {
+
 namespace {
 
 // Finds the pattern and moves the cursor past the match, leaving both as they
@@ -37,3 +39,5 @@ bool read_quoted_string(std::string& output, text_cursor& cursor, text_cursor li
   output.assign(match.begin + 1, match.end - 1);
   return true;
 }
+
+}  // namespace brismere

@@ -4,6 +4,8 @@
 
 #include "runtime/text_search.h"
 
+namespace brismere {
+
 // The value readers of the emitter file: each finds the first value of its
 // kind in [cursor, limit), skipping whatever stands before it. On success the
 // value is stored and the cursor moves past it; otherwise neither changes.
@@ -21,3 +23,5 @@ bool read_int(int& output, text_cursor& cursor, text_cursor limit, search_memo* 
 // The text between the next two double quotes, taken as it stands.
 bool read_quoted_string(std::string& output, text_cursor& cursor, text_cursor limit,
                         search_memo* memo = nullptr);
+
+}  // namespace brismere

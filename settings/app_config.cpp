@@ -6,6 +6,8 @@
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 
+namespace brismere {
+
 wxString user_settings_file() {
   wxStandardPaths& paths = wxStandardPaths::Get();
   paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
@@ -59,3 +61,5 @@ void close_app_config() {
 void flush_app_config() {
   if (wxConfigBase* config = wxConfigBase::Get(false)) write_config(*config);
 }
+
+}  // namespace brismere

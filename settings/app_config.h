@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+namespace brismere {
+
 // The user's settings file, where the desktop keeps such files:
 // $XDG_CONFIG_HOME/brismere/settings.conf (~/.config when unset).
 wxString user_settings_file();
@@ -20,3 +22,5 @@ void close_app_config();
 // Writes the application-wide configuration to its file now, as
 // close_app_config does, and keeps it installed.
 void flush_app_config();
+
+}  // namespace brismere

@@ -3,6 +3,8 @@
 #include <wx/config.h>
 #include <wx/filename.h>
 
+namespace brismere {
+
 namespace {
 
 wxString key_of(const wxString& purpose) { return "/Folders/" + purpose; }
@@ -23,3 +25,5 @@ void keep_folder(const wxString& purpose, const wxString& chosen_file) {
   const wxString folder = wxFileName(chosen_file).GetPath();
   if (config && !folder.empty()) config->Write(key_of(purpose), folder);
 }
+
+}  // namespace brismere

@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+namespace brismere {
+
 // The folder each kind of file dialog last used, kept between runs in the
 // application-wide configuration ("/Folders/<purpose>"), so that a dialog
 // opens where the user was last time.
@@ -16,3 +18,5 @@ void keep_folder(const wxString& purpose, const wxString& chosen_file);
 // The purposes the editor's dialogs use.
 inline constexpr char screenshot_folder[] = "Screenshots";
 inline constexpr char emitter_folder[] = "Emitters";
+
+}  // namespace brismere

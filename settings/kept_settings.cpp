@@ -8,6 +8,8 @@
 #include "engine/playback.h"
 #include "settings/setting_values.h"
 
+namespace brismere {
+
 namespace {
 
 // Far beyond any display, well inside what the toolkit's int geometry holds.
@@ -68,3 +70,5 @@ void write_kept_settings(wxConfigBase& config, const kept_settings& settings) {
     config.Write("/Window/Height", long(window->height));
   }
 }
+
+}  // namespace brismere

@@ -7,6 +7,8 @@
 
 class wxConfigBase;
 
+namespace brismere {
+
 // Where and how large the main window was, outer frame included.
 struct window_placement {
   int x = 0;
@@ -33,3 +35,5 @@ struct kept_settings {
 // on its own; the others are kept.
 kept_settings read_kept_settings(const wxConfigBase& config);
 void write_kept_settings(wxConfigBase& config, const kept_settings& settings);
+
+}  // namespace brismere

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+namespace brismere {
+
 std::optional<long> parse_whole_number(const std::string& text) {
   long value = 0;
   const char* end = text.data() + text.size();
@@ -33,3 +35,5 @@ std::string rgb_colour_text(packed_color colour) {
   std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.r, colour.g, colour.b);
   return text;
 }
+
+}  // namespace brismere

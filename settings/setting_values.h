@@ -5,6 +5,8 @@
 
 #include "engine/packed_color.h"
 
+namespace brismere {
+
 // The text form of kept values, read strictly: anything but exactly what the
 // writer produces is refused, so a damaged file cannot smuggle in a value
 // the editor would not have written. Independent of the user's locale.
@@ -16,3 +18,5 @@ std::optional<long> parse_whole_number(const std::string& text);
 std::optional<packed_color> parse_rgb_colour(const std::string& text);
 // The same form, lower case; alpha is not kept.
 std::string rgb_colour_text(packed_color colour);
+
+}  // namespace brismere

@@ -4,6 +4,8 @@
 
 #include "app/display_backend.h"
 
+namespace brismere {
+
 namespace {
 
 struct session_case {
@@ -41,3 +43,5 @@ INSTANTIATE_TEST_SUITE_P(
         session_case{"UserChoiceKept", {":0", "wayland-0", "wayland"}, true, "", ""},
         session_case{"UserChoiceKeptWithoutDisplay", {"", "wayland-0", "x11"}, true, "", ""}),
     [](const testing::TestParamInfo<session_case>& info) { return std::string(info.param.label); });
+
+}  // namespace brismere

@@ -16,6 +16,8 @@
 #include "render/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 
+namespace brismere {
+
 // The running program with its main window drawing, the live emitter, its
 // edit session, and the four editors opened from the menu when asked.
 class editing_test : public testing::Test {
@@ -59,3 +61,5 @@ class editing_test : public testing::Test {
   standard_emitter* emitter = nullptr;
   edit_session* session = nullptr;
 };
+
+}  // namespace brismere

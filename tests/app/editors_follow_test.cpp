@@ -13,6 +13,8 @@
 #include "tests/gui/file_dialog_answer.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace {
 
 class EditorsFollowTest : public editing_test {
@@ -101,3 +103,5 @@ TEST_F(EditorsFollowTest, AFieldTheUserIsTypingInIsNotOverwritten) {
   EXPECT_EQ(text(typing->lifespan_ctrl), "80");
   EXPECT_EQ(text(other->lifespan_ctrl), "80");
 }
+
+}  // namespace brismere

@@ -9,6 +9,8 @@
 #include "render/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 
+namespace brismere {
+
 namespace {
 
 struct menu_item_case {
@@ -97,3 +99,5 @@ TEST(MainWindow, CloseButtonDestroysTheFrame) {
   frame->Close();
   EXPECT_TRUE(gui::pump_until([&] { return !frame; }));
 }
+
+}  // namespace brismere

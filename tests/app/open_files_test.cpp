@@ -17,6 +17,8 @@
 #include "tests/images/test_images.h"
 #include "tests/runtime/emitter_texts.h"
 
+namespace brismere {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -246,3 +248,5 @@ TEST_F(OpenFilesTest, ReloadTexturesReadsEveryTextureAgainAtOnce) {
   gui::send_menu(gui::main_frame(), id_reload_textures);
   EXPECT_TRUE(centre_shows(canvas, green));
 }
+
+}  // namespace brismere

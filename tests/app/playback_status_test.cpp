@@ -7,6 +7,8 @@
 
 #include "tests/dialogs/comma_locale.h"
 
+namespace brismere {
+
 namespace {
 
 TEST(PlaybackStatus, FieldsGiveTheFiguresInOrder) {
@@ -55,3 +57,5 @@ TEST(PlaybackStatus, SpeedLabels) {
 }
 
 }  // namespace
+
+}  // namespace brismere

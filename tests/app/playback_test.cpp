@@ -18,6 +18,8 @@
 #include "tests/gui/gui_harness.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace {
 
 bool same_frame(const gui::rgb_frame& a, const gui::rgb_frame& b) {
@@ -309,3 +311,5 @@ TEST_F(Playback, SpeedBackgroundStatusBarAndPlacementLastBetweenRuns) {
   EXPECT_FALSE(frame->GetMenuBar()->FindItem(id_status_bar)->IsChecked());
   EXPECT_EQ(frame->GetRect(), wxRect(120, 90, 700, 520));
 }
+
+}  // namespace brismere

@@ -18,6 +18,8 @@
 #include "tests/files/file_reading.h"
 #include "tests/runtime/emitter_texts.h"
 
+namespace brismere {
+
 namespace {
 
 std::string output_of(const std::string& command) {
@@ -135,3 +137,5 @@ TEST_F(ProgramStart, WithAMissingFileTheWindowOpensAndTheUserIsTold) {
 }
 
 }  // namespace
+
+}  // namespace brismere

@@ -14,6 +14,8 @@
 #include "tests/files/file_reading.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace {
 
 // Every editor open, so that a test can see what each shows.
@@ -219,3 +221,5 @@ TEST_F(UndoRedoTest, CtrlZUndoesAndCtrlShiftZAndCtrlYRedo) {
     gui::send_text_enter(editors.params->emit_rate_ctrl, "2");
   }
 }
+
+}  // namespace brismere

@@ -8,6 +8,8 @@
 #include "tests/gui/file_dialog_answer.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace {
 
 // What the question on quitting showed, and the answer to give it.
@@ -179,3 +181,5 @@ TEST_F(UnsavedChangesTest, AfterAnExportQuitQuitsAtOnceAndTheQuestionNamesTheFil
   gui::send_menu(frame, wxID_EXIT);
   EXPECT_TRUE(gui::pump_until([&] { return !window; }));
 }
+
+}  // namespace brismere

@@ -11,6 +11,8 @@
 #include "dialogs/color_point_row_text.h"
 #include "tests/dialogs/live_emitter_test.h"
 
+namespace brismere {
+
 // A colour map editor opened from the menu on the running emitter, with
 // helpers to read its rows and fields and to type and press as a user does.
 using rows = std::vector<std::string>;
@@ -92,3 +94,5 @@ class color_map_dialog_test : public live_emitter_test {
 
   ColorMapDialog* dialog = nullptr;
 };
+
+}  // namespace brismere

@@ -13,6 +13,8 @@
 #include "tests/dialogs/comma_locale.h"
 #include "tests/dialogs/layout_check.h"
 
+namespace brismere {
+
 namespace {
 
 using ColorMapDialogTest = color_map_dialog_test;
@@ -342,3 +344,5 @@ TEST_F(ColorMapDialogTest, ThePickerSetsRedGreenAndBlueAndAlphaStaysAsTyped) {
   EXPECT_EQ(emitter_rows(), expected);
   EXPECT_EQ(dialog->box->GetSelection(), 1);
 }
+
+}  // namespace brismere

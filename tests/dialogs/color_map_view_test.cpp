@@ -5,6 +5,8 @@
 #include "images/checkerboard.h"
 #include "tests/dialogs/color_map_dialog_fixture.h"
 
+namespace brismere {
+
 namespace {
 
 using ColorMapViewTest = color_map_dialog_test;
@@ -87,3 +89,4 @@ TEST_F(ColorMapViewTest, EachRowShowsASwatchOfItsColourWithItsAlpha) {
   EXPECT_GE(first_row_showing(shown, 0, 255, 0), 0);
 }
 
+}  // namespace brismere

@@ -8,6 +8,8 @@
 
 #include "tests/dialogs/comma_locale.h"
 
+namespace brismere {
+
 namespace {
 
 // printf in the C locale (the C locale is never changed by these tests) is
@@ -59,3 +61,5 @@ TEST(ColorPointRowTextTest, UsesFullStopsUnderACommaLocale) {
 }
 
 }  // namespace
+
+}  // namespace brismere

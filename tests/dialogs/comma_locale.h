@@ -3,6 +3,8 @@
 #include <locale>
 #include <string>
 
+namespace brismere {
+
 // A user locale whose decimal separator is a comma, as in German. The machine
 // may have no such named locale installed, so the facet is built here.
 struct comma_numpunct : std::numpunct<char> {
@@ -23,3 +25,5 @@ class global_comma_locale {
  private:
   std::locale saved_;
 };
+
+}  // namespace brismere

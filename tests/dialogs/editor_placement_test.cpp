@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace brismere {
+
 namespace {
 
 bool operator==(const screen_rect& a, const screen_rect& b) {
@@ -52,3 +54,5 @@ TEST(EditorPlacement, BesideTheMainWindowWhereThereIsRoomElseCoveringItLeast) {
     EXPECT_TRUE(placed == c.expected) << shown(placed);
   }
 }
+
+}  // namespace brismere

@@ -11,6 +11,8 @@
 #include "tests/dialogs/layout_check.h"
 #include "tests/dialogs/live_emitter_test.h"
 
+namespace brismere {
+
 namespace {
 
 // The four editors of the Tweak menu and the size each has always had.
@@ -183,3 +185,5 @@ TEST_F(EditorWindowTest, EscapeDropsTextBeingTypedAndClosesWithoutCommitting) {
   emitter->particles.clear();
   EXPECT_TRUE(gui::pump_until([&] { return !emitter->particles.empty(); }));
 }
+
+}  // namespace brismere

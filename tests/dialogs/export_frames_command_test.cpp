@@ -25,6 +25,8 @@
 #include "tests/gui/gui_harness.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace {
 
 // Fills in the modal export dialog as a user would (without showing it)
@@ -163,3 +165,5 @@ TEST_F(ExportFramesCommand, ExportRefusesChoicesThatCannotBeExported) {
       wxID_CANCEL);
   EXPECT_FALSE(export_running());
 }
+
+}  // namespace brismere

@@ -6,6 +6,8 @@
 
 #include "tests/dialogs/comma_locale.h"
 
+namespace brismere {
+
 namespace {
 
 TEST(FieldTextTest, TruncatesTowardZeroAndSaturatesOutsideInt) {
@@ -37,3 +39,5 @@ TEST(FieldTextTest, WritesFullStopsAndNoGroupingUnderACommaLocale) {
 }
 
 }  // namespace
+
+}  // namespace brismere

@@ -18,6 +18,8 @@
 #include "tests/gui/gui_harness.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -73,3 +75,5 @@ TEST_F(InstalledTexturesTest, StartTexturedAndChooseAmongTheInstalledTextures) {
   EXPECT_TRUE(gui::shown_messages().empty());
   EXPECT_TRUE(working.entries().empty());
 }
+
+}  // namespace brismere

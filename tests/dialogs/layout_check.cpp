@@ -12,6 +12,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+namespace brismere {
+
 namespace {
 
 std::string describe(const wxWindow* window) {
@@ -102,3 +104,5 @@ void expect_beside(const wxWindow* left, const wxWindow* right) {
   EXPECT_GE(shorter.GetTop(), taller.GetTop()) << describe(left) << " | " << describe(right);
   EXPECT_LE(shorter.GetBottom(), taller.GetBottom()) << describe(left) << " | " << describe(right);
 }
+
+}  // namespace brismere

@@ -3,6 +3,8 @@
 #include <wx/dialog.h>
 #include <wx/gdicmn.h>
 
+namespace brismere {
+
 // Checks of a laid-out dialog, as a user would see it: every control lies
 // inside the dialog, no two controls overlap (a frame either holds a control
 // or keeps clear of it), and the text of every label, button, frame, list
@@ -25,3 +27,5 @@ class doubled_interface_font {
 // `left` ends before `right` begins, and they share a line: a label beside
 // its field.
 void expect_beside(const wxWindow* left, const wxWindow* right);
+
+}  // namespace brismere

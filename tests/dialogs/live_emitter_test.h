@@ -9,6 +9,8 @@
 #include "render/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 
+namespace brismere {
+
 // A fixture for editors of the running emitter: the main window is shown and
 // drawing, and `emitter` is the canvas's live one.
 class live_emitter_test : public testing::Test {
@@ -31,3 +33,5 @@ class live_emitter_test : public testing::Test {
 
   standard_emitter* emitter = nullptr;
 };
+
+}  // namespace brismere

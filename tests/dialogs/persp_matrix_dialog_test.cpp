@@ -10,6 +10,8 @@
 #include "render/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 
+namespace brismere {
+
 namespace {
 
 // The x scale of the projection: 2 / (right - left), 0.25 for "8x6", 0.5 for "4x3".
@@ -89,3 +91,5 @@ TEST_F(PerspMatrixDialogTest, TheViewKeepsRunningWhileTheDialogIsOpen) {
   canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) { ++paints; e.Skip(); });
   EXPECT_TRUE(gui::pump_until([&] { return paints >= 10; }));
 }
+
+}  // namespace brismere

@@ -19,6 +19,8 @@
 #include "tests/gui/working_folder.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -207,3 +209,5 @@ TEST_F(PrintScreenTest, TheRealChooserSavesWhereTheUserTypedAndAsksBeforeReplaci
   EXPECT_EQ(entries(folder), std::vector<std::string>{"shot.png"});
   EXPECT_TRUE(gui::shown_messages().empty());
 }
+
+}  // namespace brismere

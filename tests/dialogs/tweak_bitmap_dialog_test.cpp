@@ -21,6 +21,8 @@
 #include "render/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 
+namespace brismere {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -335,3 +337,5 @@ TEST_F(TweakBitmapDialogTest, APreviewShowsTheShapeInAlphaOverACheckerboardScale
     EXPECT_EQ(shown.GetBlue(p.x, p.y), p.expected);
   }
 }
+
+}  // namespace brismere

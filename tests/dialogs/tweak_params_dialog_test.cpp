@@ -9,6 +9,8 @@
 #include "tests/dialogs/layout_check.h"
 #include "tests/dialogs/live_emitter_test.h"
 
+namespace brismere {
+
 namespace {
 
 class TweakParamsDialogTest : public live_emitter_test {
@@ -220,3 +222,5 @@ TEST_F(TweakParamsDialogTest, TheSimulationRunsWithAnEditorOpenAndUsesTheNewRate
   gui::send_text_enter(dialog->emit_rate_ctrl, "3");
   EXPECT_TRUE(gui::pump_until([&] { return emitter->particles.size() >= 30; }));
 }
+
+}  // namespace brismere

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace brismere {
+
 TEST(ChangeSignal, TellsEveryListenerInTheOrderTheySubscribed) {
   change_signal signal;
   std::string told;
@@ -102,3 +104,5 @@ TEST(ChangeSignal, AListenerSubscribedWhileTellingIsToldFromTheNextChangeOn) {
   signal.notify();
   EXPECT_EQ(told, "ffl");
 }
+
+}  // namespace brismere

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace brismere {
+
 namespace {
 
 constexpr float inf = std::numeric_limits<float>::infinity();
@@ -171,3 +173,5 @@ TEST(ColorMapCopy, CopyPointsAndAssignmentCarryTheWholeMap) {
 }
 
 }  // namespace
+
+}  // namespace brismere

@@ -9,6 +9,8 @@
 #include "engine/texture_cache.h"
 #include "engine/texture_loader.h"
 
+namespace brismere {
+
 // Stands in for the OpenGL loader: hands out increasing texture names, records
 // every load and deletion, and fails for the names listed in `missing`.
 class counting_texture_loader : public texture_loader {
@@ -54,3 +56,5 @@ class installed_texture_loader {
 
   counting_texture_loader loader;
 };
+
+}  // namespace brismere

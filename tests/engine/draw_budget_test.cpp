@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace brismere {
+
 namespace {
 
 using std::chrono::milliseconds;
@@ -51,3 +53,5 @@ TEST(DrawBudget, SlowFramesCutToTheNewestParticlesThatFitAndQuickOnesGrowBack) {
 }
 
 }  // namespace
+
+}  // namespace brismere

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace brismere {
+
 namespace {
 
 // The history over a plain number: a test drives it as an editor does,
@@ -105,3 +107,5 @@ TEST(EditHistory, KeepsAThousandEditsAndForgetsOnlyOlderOnes) {
   EXPECT_EQ(redone, 1000);
   EXPECT_EQ(editor.state, 1005);
 }
+
+}  // namespace brismere

@@ -11,6 +11,8 @@
 #include "engine/image_open_failed.h"
 #include "tests/engine/counting_texture_loader.h"
 
+namespace brismere {
+
 namespace {
 
 const char other_texture[] = "particle_images\\ring.rgb";
@@ -253,3 +255,5 @@ TEST(EmitterSettings, CoverEveryFieldButTheParticles) {
   odd.speed = std::numeric_limits<float>::quiet_NaN();
   EXPECT_TRUE(same_settings(settings_of(odd), settings_of(odd)));
 }
+
+}  // namespace brismere

@@ -13,6 +13,8 @@
 #include "engine/step_scale.h"
 #include "tests/engine/counting_texture_loader.h"
 
+namespace brismere {
+
 namespace {
 
 void reference_step(standard_emitter& e, random_generator& random) {
@@ -86,3 +88,5 @@ TEST(EmitterStepReference, MatchesTheLiteralAlgorithmBitForBit) {
 }
 
 }  // namespace
+
+}  // namespace brismere

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace brismere {
+
 namespace {
 
 struct packing_case {
@@ -38,3 +40,5 @@ TEST(PackColor, KeepsComponentOrder) {
 }
 
 }  // namespace
+
+}  // namespace brismere

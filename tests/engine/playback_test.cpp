@@ -8,6 +8,8 @@
 #include "engine/default_emitter.h"
 #include "engine/random_generator.h"
 
+namespace brismere {
+
 namespace {
 
 using std::chrono::milliseconds;
@@ -144,3 +146,5 @@ TEST_F(PlaybackTest, FiguresSayWhenTheParticleLimitHoldsEmissionBack) {
 }
 
 }  // namespace
+
+}  // namespace brismere

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace brismere {
+
 namespace {
 
 TEST(RandomGenerator, StartsFromTheSameStateEveryRun) {
@@ -41,3 +43,5 @@ TEST(RandomGenerator, RestartGivesTheDrawsOfAFreshRunAgain) {
 }
 
 }  // namespace
+
+}  // namespace brismere

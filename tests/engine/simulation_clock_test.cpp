@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace brismere {
+
 namespace {
 
 using std::chrono::nanoseconds;
@@ -154,3 +156,5 @@ TEST(SimulationClock, NoDriftOverASimulatedMinute) {
 }
 
 }  // namespace
+
+}  // namespace brismere

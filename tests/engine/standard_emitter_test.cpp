@@ -13,6 +13,8 @@
 #include "engine/step_scale.h"
 #include "tests/engine/counting_texture_loader.h"
 
+namespace brismere {
+
 namespace {
 
 const double pi = std::acos(-1.0);
@@ -325,3 +327,5 @@ TEST_F(StandardEmitterTest, AStepWithItsOwnGeneratorLeavesTheSharedSequenceAlone
   random_generator expected = after_shared;
   EXPECT_EQ(random_generator::shared().draw(), expected.draw());
 }
+
+}  // namespace brismere

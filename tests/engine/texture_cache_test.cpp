@@ -9,6 +9,8 @@
 #include "engine/image_open_failed.h"
 #include "tests/engine/counting_texture_loader.h"
 
+namespace brismere {
+
 namespace {
 
 class TextureCacheTest : public ::testing::Test {
@@ -126,3 +128,5 @@ TEST(TextureCacheWithoutLoader, LookupRaisesAndCachesNothing) {
 }
 
 }  // namespace
+
+}  // namespace brismere

@@ -5,6 +5,8 @@
 #include "tests/gui/file_dialog_answer.h"
 #include "tests/gui/gui_harness.h"
 
+namespace brismere {
+
 // Both emitter file dialogs: the main window's, no default folder, the one
 // .spe filter.
 inline void expect_emitter_file_dialog(const file_dialog_seen& seen, const wxString& title,
@@ -17,3 +19,5 @@ inline void expect_emitter_file_dialog(const file_dialog_seen& seen, const wxStr
   EXPECT_EQ(seen.wildcard, "Standard Particle Emitter (*.spe)|*.spe");
   EXPECT_EQ(seen.style & (wxFD_OPEN | wxFD_SAVE | wxFD_OVERWRITE_PROMPT), style);
 }
+
+}  // namespace brismere

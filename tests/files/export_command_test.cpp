@@ -17,6 +17,8 @@
 #include "tests/gui/working_folder.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace {
 
 class ExportCommandTest : public testing::Test {
@@ -187,3 +189,5 @@ TEST_F(ExportCommandTest, TheRealChooserWritesWhereTheUserTypedAndAsksBeforeRepl
   EXPECT_TRUE(work.entries().empty());
   EXPECT_TRUE(gui::shown_messages().empty());
 }
+
+}  // namespace brismere

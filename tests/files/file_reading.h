@@ -4,6 +4,8 @@
 #include <iterator>
 #include <string>
 
+namespace brismere {
+
 // The bytes of a file as they stand on disk ("" when it cannot be opened).
 inline std::string file_text(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -13,3 +15,5 @@ inline std::string file_text(const std::string& path) {
 inline void put_file(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
+
+}  // namespace brismere

@@ -26,6 +26,8 @@
 #include "tests/gui/working_folder.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace {
 
 // Six significant digits leave a relative error of at most half a unit in the
@@ -319,3 +321,5 @@ TEST_F(ImportCommandTest, TheRealChooserOpensTheFileTheUserTyped) {
   EXPECT_EQ(wxFileName::DirName(seen.folder), wxFileName::DirName(folder.file("")));
   EXPECT_EQ(emitter->g, 0.5f);
 }
+
+}  // namespace brismere

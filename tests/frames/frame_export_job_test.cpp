@@ -16,6 +16,8 @@
 #include "tests/gui/gui_harness.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -153,3 +155,5 @@ TEST_F(FrameExportJob, AFailedSaveTakesBackWhatItPlacedAndKeepsOlderFiles) {
   EXPECT_EQ(left, (std::vector<std::string>{"frame_0000.png", "frame_0002.png"}));
   EXPECT_EQ(file_text(frames + "/frame_0000.png"), "older");
 }
+
+}  // namespace brismere

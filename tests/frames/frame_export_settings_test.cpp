@@ -5,6 +5,8 @@
 #include "engine/default_emitter.h"
 #include "frames/frame_export_settings.h"
 
+namespace brismere {
+
 namespace {
 
 frame_export_settings sheet(const std::string& path = "out.png") {
@@ -78,3 +80,5 @@ TEST(FrameExportSettings, AutomaticWarmUpIsTheLifespanAndTheAtlasSitsBesideTheSh
   EXPECT_EQ(atlas_path_for("/tmp/fx/sheet.png"), "/tmp/fx/sheet.json");
   EXPECT_EQ(atlas_path_for("sheet.PNG"), "sheet.json");
 }
+
+}  // namespace brismere

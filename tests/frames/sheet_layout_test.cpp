@@ -8,6 +8,8 @@
 #include "frames/sheet_layout.h"
 #include "frames/sprite_atlas.h"
 
+namespace brismere {
+
 namespace {
 
 struct atlas_frame {
@@ -113,3 +115,5 @@ TEST(SheetLayout, FrameNamesAreNumberedFromZeroWithFourDigits) {
   EXPECT_EQ(frame_name(42), "frame_0042.png");
   EXPECT_EQ(frame_name(9999), "frame_9999.png");
 }
+
+}  // namespace brismere

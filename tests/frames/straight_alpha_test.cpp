@@ -6,6 +6,8 @@
 
 #include "frames/straight_alpha.h"
 
+namespace brismere {
+
 // Every premultiplied colour a frame can hold (colour at most its alpha),
 // made straight and laid over black again, comes back within one level.
 TEST(StraightAlpha, OverBlackGivesTheDrawnColourBackWithinOneLevel) {
@@ -32,3 +34,5 @@ TEST(StraightAlpha, OpaqueAndEmptyPixels) {
   make_straight_alpha(pixels.data(), 3);
   EXPECT_EQ(pixels, (std::vector<std::uint8_t>{10, 20, 30, 255, 0, 0, 0, 0, 255, 128, 0, 100}));
 }
+
+}  // namespace brismere

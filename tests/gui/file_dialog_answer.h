@@ -7,6 +7,8 @@
 #include "tests/gui/gui_harness.h"
 #include "tests/gui/real_file_chooser.h"
 
+namespace brismere {
+
 // What a file dialog was built with, as the user would have seen it.
 struct file_dialog_seen {
   bool shown = false;
@@ -53,3 +55,5 @@ inline file_dialog_seen run_file_command(int menu_id, const wxString& path, int 
   wxTEST_DIALOG(gui::send_menu(gui::main_frame(), menu_id), file_dialog_answer(path, seen, id));
   return seen;
 }
+
+}  // namespace brismere

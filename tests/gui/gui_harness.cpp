@@ -13,6 +13,8 @@
 #include "app/my_frame.h"
 #include "render/test_gl_canvas.h"
 
+namespace brismere {
+
 namespace gui {
 
 namespace {
@@ -129,3 +131,5 @@ rgb_frame draw_and_read_back(TestGLCanvas* canvas, const std::function<void()>& 
 }
 
 }  // namespace gui
+
+}  // namespace brismere

@@ -9,13 +9,16 @@
 #include <wx/string.h>
 #include <wx/window.h>
 
-class MyFrame;
-class TestGLCanvas;
 class wxButton;
 class wxChoice;
 class wxListBox;
 class wxTextCtrl;
 class wxWindow;
+
+namespace brismere {
+
+class MyFrame;
+class TestGLCanvas;
 
 // Helpers for tests that drive the real application under Xvfb: the test
 // binary's main starts MyApp as the program does, each test process gets a
@@ -81,3 +84,5 @@ rgb_frame draw_and_read_back(TestGLCanvas* canvas, const std::function<void()>& 
 wxImage screen_pixels(wxWindow* window);
 
 }  // namespace gui
+
+}  // namespace brismere

@@ -17,6 +17,8 @@
 #include "app/my_app.h"
 #include "tests/gui/gui_harness.h"
 
+using namespace brismere;
+
 namespace {
 
 std::vector<wxString> messages_to_user;

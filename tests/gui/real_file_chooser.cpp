@@ -6,6 +6,8 @@
 #include <gtk/gtk.h>
 #include <wx/filedlg.h>
 
+namespace brismere {
+
 namespace gui {
 
 namespace {
@@ -120,3 +122,5 @@ chooser_seen answer_real_chooser(const std::function<void()>& command, const cho
 }
 
 }  // namespace gui
+
+}  // namespace brismere

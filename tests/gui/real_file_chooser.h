@@ -8,6 +8,8 @@
 
 class wxFileDialog;
 
+namespace brismere {
+
 // GTK's own file chooser, driven as a user drives it. The toolkit's test hook
 // answers a file dialog without showing it, which hides how the chooser
 // reports a choice (a full path typed while it shows another folder, say);
@@ -71,3 +73,5 @@ class chooser_user {
 chooser_seen answer_real_chooser(const std::function<void()>& command, const chooser_reply& reply);
 
 }  // namespace gui
+
+}  // namespace brismere

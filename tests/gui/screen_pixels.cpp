@@ -5,6 +5,8 @@
 
 #include "tests/gui/gui_harness.h"
 
+namespace brismere {
+
 namespace gui {
 
 wxImage screen_pixels(wxWindow* window) {
@@ -37,3 +39,5 @@ wxImage screen_pixels(wxWindow* window) {
 }
 
 }  // namespace gui
+
+}  // namespace brismere

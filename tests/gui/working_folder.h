@@ -3,6 +3,8 @@
 #include <wx/filefn.h>
 #include <wx/string.h>
 
+namespace brismere {
+
 // The program's working folder, changed for the scope: a file dialog opens
 // there, so a command that loses the folder the user typed writes into it
 // instead of into the project folder the GUI tests run in.
@@ -18,3 +20,5 @@ class scoped_working_folder {
  private:
   wxString previous_;
 };
+
+}  // namespace brismere

@@ -6,6 +6,8 @@
 #include "headless/effect_textures.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace fs = std::filesystem;
 
 // The working folder first, then the effect's folder; a name found nowhere
@@ -29,3 +31,5 @@ TEST(EffectTextures, TheWorkingFolderComesFirstThenTheEffectsFolder) {
             "particle_images\\nowhere.rgb");
   fs::current_path(previous);
 }
+
+}  // namespace brismere

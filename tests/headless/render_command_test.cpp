@@ -11,6 +11,8 @@
 #include "tests/files/file_reading.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -191,3 +193,5 @@ TEST_F(RenderCommand, EachFailureGivesItsStatusAndLeavesNoFile) {
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"lost texture.spe", "plain file"}));
   }
 }
+
+}  // namespace brismere

@@ -5,6 +5,8 @@
 
 #include "headless/render_request.h"
 
+namespace brismere {
+
 namespace {
 
 render_request parse(std::vector<const char*> arguments) {
@@ -96,3 +98,5 @@ TEST(RenderRequest, UsageErrorsSayWhatIsWrong) {
     }
   }
 }
+
+}  // namespace brismere

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace brismere {
+
 TEST(Checkerboard, AlphaShowsTheSquaresThroughInProportion) {
   // Light squares start at the top left; `cell` pixels a side.
   EXPECT_EQ(checker_shade(0, 0, 4), checker_light);
@@ -51,3 +53,5 @@ TEST(Checkerboard, FlatteningReplacesAlphaByTheSquaresBehindIt) {
   EXPECT_EQ(opaque.GetRed(1, 1), 1);
   EXPECT_EQ(opaque.GetBlue(0, 1), 3);
 }
+
+}  // namespace brismere

@@ -10,6 +10,8 @@
 #include "tests/files/file_reading.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -156,3 +158,5 @@ TEST_F(FileReplacementTest, AFileThatCannotBeStagedIsNamedAndTheOthersStayStaged
   set.commit();
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"first.txt"});
 }
+
+}  // namespace brismere

@@ -13,6 +13,8 @@
 #include "tests/gui/gui_harness.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace {
 
 class GlTextureLoader : public testing::Test {
@@ -174,3 +176,5 @@ TEST_F(GlTextureLoader, UnreadableFilesRaiseImageOpenFailedWithTheName) {
 }
 
 }  // namespace
+
+}  // namespace brismere

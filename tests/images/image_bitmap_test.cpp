@@ -12,6 +12,8 @@
 #include "images/image_file.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace {
 
 // The bitmap's pixels as a bottom-first RGB image; fails the test when the
@@ -95,3 +97,5 @@ TEST(BitmapFromImageFile, AFileThatIsNoImageThrowsNamingItAndTheFault) {
     }
   }
 }
+
+}  // namespace brismere

@@ -10,6 +10,8 @@
 #include "images/native_path.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace {
 
 std::string file_text(const std::string& path) {
@@ -116,3 +118,5 @@ TEST(ImageFile, ReplacesAnExistingFileCompletely) {
 }
 
 }  // namespace
+
+}  // namespace brismere

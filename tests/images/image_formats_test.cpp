@@ -4,6 +4,8 @@
 #include "images/image_file.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace {
 
 // Lossy JPEG data decode to slightly different samples in different
@@ -137,3 +139,5 @@ TEST(WritingFormats, StoresGreyAndGreyAlphaAsColour) {
 }
 
 }  // namespace
+
+}  // namespace brismere

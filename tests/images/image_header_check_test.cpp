@@ -9,6 +9,8 @@
 #include "images/image_error.h"
 #include "images/image_file.h"
 
+namespace brismere {
+
 namespace {
 
 using bytes = std::vector<std::uint8_t>;
@@ -121,3 +123,5 @@ TEST(ImageHeaderCheck, TheLimitIsTwoThousandPixelsSquare) {
 }
 
 }  // namespace
+
+}  // namespace brismere

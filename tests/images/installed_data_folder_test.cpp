@@ -9,6 +9,8 @@
 #include "images/image_file.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,3 +51,5 @@ TEST(InstalledDataFolder, IsFoundBesideTheExecutableAndServesTexturesTheWorkingF
 }
 
 }  // namespace
+
+}  // namespace brismere

@@ -7,6 +7,8 @@
 #include "images/image_file.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace {
 
 pixel_image decode_file(const std::string& file) {
@@ -159,3 +161,5 @@ TEST(SgiReader, RefusesEveryTruncationOfASoundFile) {
 }
 
 }  // namespace
+
+}  // namespace brismere

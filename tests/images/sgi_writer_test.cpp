@@ -7,6 +7,8 @@
 #include "images/sgi_reader.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace {
 
 // ImageMagick is the independent reader of what we write.
@@ -47,3 +49,5 @@ TEST(SgiWriter, RefusesImagesTheFormatCannotHold) {
 }
 
 }  // namespace
+
+}  // namespace brismere

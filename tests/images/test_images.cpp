@@ -9,6 +9,8 @@
 
 #include "images/installed_data_folder.h"
 
+namespace brismere {
+
 namespace {
 
 const char* raw_format(int channels) {
@@ -158,3 +160,5 @@ pixel_image decode(const std::string& source, int channels) {
 }
 
 }  // namespace imagemagick
+
+}  // namespace brismere

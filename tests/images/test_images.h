@@ -9,6 +9,8 @@
 
 #include "images/pixel_image.h"
 
+namespace brismere {
+
 // Fixtures shared by the image tests: pictures with no symmetry (so that a
 // flipped or skewed decode cannot pass), a private scratch folder, and
 // ImageMagick as the independent encoder and decoder.
@@ -91,3 +93,5 @@ void encode(const pixel_image& image, const std::string& options, const std::str
 pixel_image decode(const std::string& source, int channels);
 
 }  // namespace imagemagick
+
+}  // namespace brismere

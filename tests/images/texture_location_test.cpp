@@ -7,6 +7,8 @@
 
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -80,3 +82,5 @@ TEST(TextureLocation, AbsoluteNamesFoldersAndMissingFoldersAreHandled) {
 }
 
 }  // namespace
+
+}  // namespace brismere

@@ -10,6 +10,8 @@
 #include "images/image_error.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace {
 
 std::string file_text(const std::string& file) {
@@ -101,3 +103,5 @@ INSTANTIATE_TEST_SUITE_P(
                     refused_case{"missing_folder", "absent/new.png", {4, 4, 3}},
                     refused_case{"unknown_extension", "old.png.xyz", {4, 4, 3}}),
     case_label());
+
+}  // namespace brismere

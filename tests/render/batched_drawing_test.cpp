@@ -21,6 +21,8 @@
 #include "tests/gui/gui_harness.h"
 #include "tools/reference_drawing/immediate_particle_drawing.h"
 
+namespace brismere {
+
 namespace {
 
 particle make_particle(float x, float y, float size, std::uint32_t texture, packed_color color,
@@ -345,3 +347,5 @@ TEST_F(BatchedDrawing, DrawingFromALaterParticleLooksAsTheLoopOverTheNewestOnes)
     EXPECT_TRUE(same_picture(cut, reference_frame(canvas)));
   }
 }
+
+}  // namespace brismere

@@ -2,6 +2,8 @@
 
 #include "engine/particle.h"
 
+namespace brismere {
+
 // A flat square of texture 0 (no image) 0.3 units wide, so its colour in the
 // frame is exact.
 inline particle square_at(float x, float y, packed_color color) {
@@ -9,3 +11,5 @@ inline particle square_at(float x, float y, packed_color color) {
   p.age = 1;
   return p;
 }
+
+}  // namespace brismere

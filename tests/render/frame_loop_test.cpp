@@ -12,6 +12,8 @@
 #include "render/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 
+namespace brismere {
+
 namespace {
 
 using matrix = std::array<double, 16>;
@@ -191,3 +193,5 @@ TEST_F(FrameLoop, WithoutItsDefaultTextureTheProgramRunsOnAndSaysWhichFileIsMiss
   gui::pump(gui::milliseconds(200));
   EXPECT_FALSE(restarted->emitter->particles.empty());
 }
+
+}  // namespace brismere

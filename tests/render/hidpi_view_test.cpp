@@ -9,6 +9,8 @@
 #include "tests/images/test_images.h"
 #include "tests/render/flat_square.h"
 
+namespace brismere {
+
 namespace {
 
 // This binary's windows are drawn at twice the scale, as on a HiDPI display.
@@ -66,3 +68,5 @@ TEST(HiDpiView, TheViewFillsTheCanvasAndScreenshotsHoldEveryDevicePixel) {
   EXPECT_TRUE(is_colour(saved.pixel(width - 2, height - 2), red));
   EXPECT_TRUE(is_colour(saved.pixel(1, 1), green));
 }
+
+}  // namespace brismere

@@ -5,6 +5,8 @@
 #include "render/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 
+namespace brismere {
+
 // A window that cannot take its context when the emitter starts (here: not
 // shown yet, as a slow window system may leave it) runs untextured at first;
 // textures chosen or imported once its context is current must still load.
@@ -26,3 +28,5 @@ TEST(LateContext, TexturesLoadOnceTheContextIsFirstCurrent) {
   EXPECT_TRUE(glIsTexture(canvas->emitter->texture_id));
   frame->Destroy();
 }
+
+}  // namespace brismere

@@ -5,6 +5,8 @@
 #include "render/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 
+namespace brismere {
+
 namespace {
 
 particle particle_at(float x, float y, packed_color color, float half_size = 0.1f) {
@@ -104,3 +106,5 @@ TEST_F(ParticleDrawing, DrawingLeavesTheMatrixColourAndEnableStateAsItFoundThem)
   EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
+
+}  // namespace brismere

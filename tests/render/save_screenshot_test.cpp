@@ -14,6 +14,8 @@
 #include "tests/render/flat_square.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace {
 
 class SaveScreenshot : public testing::Test {
@@ -134,3 +136,5 @@ TEST_F(SaveScreenshot, TheCaptureDrawsItsFrameRatherThanTrustTheBufferAfterASwap
   EXPECT_EQ(corner[0], 0);
   EXPECT_EQ(corner[2], 0);
 }
+
+}  // namespace brismere

@@ -15,6 +15,8 @@
 #include "tests/runtime/emitter_texts.h"
 #include "tests/runtime/emitter_values.h"
 
+namespace brismere {
+
 namespace {
 
 class EmitterReaderTest : public ::testing::Test {
@@ -298,3 +300,5 @@ TEST_F(EmitterReaderTest, FileIsReadWholeWithFullStopsUnderACommaLocale) {
 }
 
 }  // namespace
+
+}  // namespace brismere

@@ -3,6 +3,8 @@
 #include <random>
 #include <string>
 
+namespace brismere {
+
 // Texts for the emitter reader's tests and benchmark.
 
 // What the writer gives for the default emitter: 17 lines, 258 bytes.
@@ -54,3 +56,5 @@ inline std::string random_bytes(unsigned seed, std::size_t size) {
   for (char& c : text) c = static_cast<char>(random());
   return text;
 }
+
+}  // namespace brismere

@@ -9,6 +9,8 @@
 #include "engine/default_emitter.h"
 #include "engine/standard_emitter.h"
 
+namespace brismere {
+
 // The fields an emitter file stores, starting at the default emitter's.
 struct emitter_values {
   float dir = 3.1415927f;
@@ -53,3 +55,5 @@ inline void expect_values(const standard_emitter& emitter, const emitter_values&
   EXPECT_EQ(emitter.position.y, 0.0f);
   EXPECT_EQ(emitter.position.z, 0.0f);
 }
+
+}  // namespace brismere

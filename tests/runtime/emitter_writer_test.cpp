@@ -9,6 +9,8 @@
 #include "tests/dialogs/comma_locale.h"
 #include "tests/runtime/emitter_texts.h"
 
+namespace brismere {
+
 namespace {
 
 std::string written(const standard_emitter& emitter, std::ostringstream out = {}) {
@@ -68,3 +70,5 @@ TEST(EmitterWriterTest, ColorMapReturnsTheStreamForChaining) {
 }
 
 }  // namespace
+
+}  // namespace brismere

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+namespace brismere {
+
 namespace {
 
 // FNV-1a over 64 bits: any change of any bit of any particle in any step
@@ -83,3 +85,5 @@ INSTANTIATE_TEST_SUITE_P(
                       golden_case{"no-emission.spe", never, never, 0x1dfeaf773f5ebca5ull, 0}));
 
 }  // namespace
+
+}  // namespace brismere

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace brismere {
+
 namespace {
 
 // Every key a text yields, searching on from after each colon.
@@ -53,3 +55,5 @@ TEST(KeySearchTest, FindsWhatTheLazyPatternFindsOnRandomText) {
 }
 
 }  // namespace
+
+}  // namespace brismere

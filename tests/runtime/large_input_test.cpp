@@ -7,6 +7,8 @@
 #include "tests/runtime/emitter_texts.h"
 #include "tests/runtime/emitter_values.h"
 
+namespace brismere {
+
 namespace {
 
 // Texts of a megabyte or more that a backtracking search would take hours over
@@ -66,3 +68,5 @@ TEST(LargeInputTest, RandomBytesLoadAsFarAsTheyGo) {
 }
 
 }  // namespace
+
+}  // namespace brismere

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace brismere {
+
 namespace {
 
 struct check_case {
@@ -133,3 +135,5 @@ TEST(NumericEntryTest, TextAfterALineBreakFailsTheCheck) {
 }
 
 }  // namespace
+
+}  // namespace brismere

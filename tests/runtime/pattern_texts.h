@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace brismere {
+
 // Texts on which the file reader's own searches are compared with the regular
 // expressions they stand for.
 
@@ -50,3 +52,5 @@ inline std::vector<std::string> hostile_texts() {
   texts.push_back(mixed);
   return texts;
 }
+
+}  // namespace brismere

@@ -13,6 +13,8 @@
 #include "tests/runtime/emitter_texts.h"
 #include "tests/runtime/emitter_values.h"
 
+namespace brismere {
+
 namespace {
 
 // Six significant digits leave a relative error of at most half a unit in the
@@ -150,3 +152,5 @@ TEST_F(RoundTripTest, FileRoundTripUnderACommaLocale) {
 }
 
 }  // namespace
+
+}  // namespace brismere

@@ -14,6 +14,8 @@
 #include "runtime/emitter_reader.h"
 #include "tests/runtime/emitter_texts.h"
 
+namespace brismere {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -239,3 +241,5 @@ TEST_F(RuntimeApiTest, LoadErrorsNameTheFileAndTheFault) {
 }
 
 }  // namespace
+
+}  // namespace brismere

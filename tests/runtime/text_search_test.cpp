@@ -9,6 +9,8 @@
 #include "runtime/value_patterns.h"
 #include "tests/runtime/pattern_texts.h"
 
+namespace brismere {
+
 namespace {
 
 struct pattern_case {
@@ -88,3 +90,5 @@ TEST(TextSearchTest, MemoAnswersRepeatedMissesTowardTheSameLimitOnly) {
 }
 
 }  // namespace
+
+}  // namespace brismere

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace brismere {
+
 namespace {
 
 struct float_case {
@@ -100,3 +102,5 @@ TEST(ValueReadersTest, ReadQuotedStringTakesTheTextBetweenTheNextTwoQuotes) {
 }
 
 }  // namespace
+
+}  // namespace brismere

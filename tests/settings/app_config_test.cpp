@@ -13,6 +13,8 @@
 #include "settings/kept_settings.h"
 #include "tests/images/test_images.h"
 
+namespace brismere {
+
 namespace {
 
 class AppConfig : public testing::Test {
@@ -112,3 +114,5 @@ TEST(UserSettingsFile, FollowsTheDesktopsConfigurationFolder) {
 }
 
 }  // namespace
+
+}  // namespace brismere

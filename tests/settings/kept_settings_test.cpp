@@ -7,6 +7,8 @@
 #include <wx/fileconf.h>
 #include <wx/sstream.h>
 
+namespace brismere {
+
 namespace {
 
 // A configuration read from `text`, as the settings file would give it.
@@ -89,3 +91,5 @@ TEST(KeptSettings, EachDamagedValueFallsBackOnItsOwn) {
 }
 
 }  // namespace
+
+}  // namespace brismere

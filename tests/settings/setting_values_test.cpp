@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace brismere {
+
 namespace {
 
 TEST(SettingValues, WholeNumbersAreReadStrictly) {
@@ -61,3 +63,5 @@ TEST(SettingValues, ColoursAreHashAndSixHexDigits) {
 }
 
 }  // namespace
+
+}  // namespace brismere

@@ -26,6 +26,8 @@
 #include "render/test_gl_canvas.h"
 #include "tools/reference_drawing/immediate_particle_drawing.h"
 
+using namespace brismere;
+
 namespace {
 
 // Emission settings whose steady state holds the wanted number of particles.

@@ -12,6 +12,8 @@
 #include "engine/default_emitter.h"
 #include "engine/edit_session.h"
 
+using namespace brismere;
+
 namespace {
 
 constexpr std::size_t live_particles = 100000;

@@ -22,6 +22,8 @@
 #include "headless/egl_context.h"
 #include "images/gl_texture_loader.h"
 
+using namespace brismere;
+
 namespace fs = std::filesystem;
 
 namespace {

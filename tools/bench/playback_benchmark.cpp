@@ -29,6 +29,8 @@
 #include "app/my_frame.h"
 #include "render/test_gl_canvas.h"
 
+using namespace brismere;
+
 namespace {
 
 using clock_type = std::chrono::steady_clock;

@@ -15,6 +15,8 @@
 #include "runtime/emitter_reader.h"
 #include "tests/runtime/emitter_texts.h"
 
+using namespace brismere;
+
 namespace {
 
 std::size_t heap_in_use() { return mallinfo2().uordblks; }

@@ -10,6 +10,8 @@
 #include "runtime/emitter_reader.h"
 #include "tests/runtime/emitter_texts.h"
 
+using namespace brismere;
+
 namespace {
 
 struct input {

@@ -11,6 +11,8 @@
 #include "engine/particle.h"
 #include "engine/standard_emitter.h"
 
+using namespace brismere;
+
 namespace {
 
 constexpr std::int32_t lifespan = 120;

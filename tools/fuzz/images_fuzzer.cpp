@@ -15,6 +15,8 @@
 #include "images/image_error.h"
 #include "images/image_file.h"
 
+using namespace brismere;
+
 namespace {
 
 const char* const names[] = {"fuzz.rgb", "fuzz.bmp", "fuzz.png", "fuzz.jpg", "fuzz.tga",

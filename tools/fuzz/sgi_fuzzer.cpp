@@ -8,6 +8,8 @@
 #include "images/sgi_format.h"
 #include "images/sgi_reader.h"
 
+using namespace brismere;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
     const pixel_image image = decode_sgi(data, size, "fuzz.rgb");

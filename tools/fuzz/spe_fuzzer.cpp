@@ -12,6 +12,8 @@
 #include "engine/texture_loader.h"
 #include "runtime/emitter_reader.h"
 
+using namespace brismere;
+
 namespace {
 
 class no_file_texture_loader : public texture_loader {

@@ -15,6 +15,8 @@
 #include "images/image_file.h"
 #include "images/pixel_image.h"
 
+using namespace brismere;
+
 namespace {
 
 struct rgba {

@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+namespace brismere {
+
 namespace {
 
 void draw_quad(const sprite& quad) {
@@ -40,3 +42,5 @@ void draw_particle(const particle& p) {
 void draw_particles_immediate(const std::vector<particle>& particles) {
   for (const particle& p : particles) draw_particle(p);
 }
+
+}  // namespace brismere

@@ -25,6 +25,8 @@
 #include "tools/soak/soak_failure.h"
 #include "tools/soak/soak_workspace.h"
 
+namespace brismere {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -342,3 +344,5 @@ std::vector<soak_action> soak_actions(soak_workspace& workspace, soak_dialog_ans
       {"wait", 8, [](std::mt19937_64& r) { return wait(r); }},
   };
 }
+
+}  // namespace brismere

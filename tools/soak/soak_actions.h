@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace brismere {
+
 class soak_dialog_answers;
 class soak_workspace;
 
@@ -23,3 +25,5 @@ std::vector<soak_action> soak_actions(soak_workspace& workspace, soak_dialog_ans
 
 // Text a user might type into a number field.
 std::string random_field_text(std::mt19937_64& random);
+
+}  // namespace brismere

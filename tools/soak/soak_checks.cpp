@@ -13,6 +13,8 @@
 #include "tests/gui/gui_harness.h"
 #include "tools/soak/soak_failure.h"
 
+namespace brismere {
+
 namespace {
 
 std::string pending_assert;
@@ -122,3 +124,5 @@ void soak_checks::check_memory() const {
                        std::to_string(peak_limit_mb_) + " MB");
   }
 }
+
+}  // namespace brismere

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace brismere {
+
 // What every action of a soak run must leave true; a broken promise throws
 // soak_failure. Also keeps the memory figures the run reports.
 class soak_checks {
@@ -28,3 +30,5 @@ class soak_checks {
   std::size_t largest_live_since_calm_ = 0;
   std::size_t rss_after_bursts_mb_ = 0;
 };
+
+}  // namespace brismere

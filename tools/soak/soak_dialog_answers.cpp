@@ -7,6 +7,8 @@
 
 #include "tools/soak/soak_workspace.h"
 
+namespace brismere {
+
 soak_dialog_answers::soak_dialog_answers(soak_workspace& workspace, std::mt19937_64& random)
     : workspace_(workspace), random_(random) {
   Register();
@@ -88,3 +90,5 @@ int soak_dialog_answers::Enter(wxDialog* dialog) {
   summary_ += " [dialog \"" + title + "\": " + (answer == wxID_OK ? "OK" : "cancel") + "]";
   return answer;
 }
+
+}  // namespace brismere

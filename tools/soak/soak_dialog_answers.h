@@ -8,6 +8,8 @@
 
 #include "tests/gui/real_file_chooser.h"
 
+namespace brismere {
+
 class soak_workspace;
 
 // Answers every modal dialog the editor opens during a soak run as a hurried
@@ -45,3 +47,5 @@ class soak_dialog_answers : public wxModalDialogHook {
   const wxDialog* chooser_dialog_ = nullptr;
   bool stuck_chooser_ = false;
 };
+
+}  // namespace brismere

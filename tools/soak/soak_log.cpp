@@ -9,6 +9,8 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+namespace brismere {
+
 soak_log& soak_log::instance() {
   static soak_log log;
   return log;
@@ -74,3 +76,5 @@ void report_crashes_through_log() {
     std::signal(signal_number, report_signal);
   }
 }
+
+}  // namespace brismere

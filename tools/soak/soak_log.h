@@ -4,6 +4,8 @@
 #include <deque>
 #include <string>
 
+namespace brismere {
+
 // What a soak run has done so far, kept so that a failure can say how to
 // replay it: the seed and the most recent actions. Crashes inside the
 // sanitizers and escaped exceptions report through it too.
@@ -35,3 +37,5 @@ class soak_log {
 // Makes crashes, sanitizer reports and escaped exceptions end with the
 // failure report of the log.
 void report_crashes_through_log();
+
+}  // namespace brismere

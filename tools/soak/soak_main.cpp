@@ -30,6 +30,8 @@
 #include "tools/soak/soak_toolkit_log.h"
 #include "tools/soak/soak_workspace.h"
 
+using namespace brismere;
+
 namespace fs = std::filesystem;
 using clock_type = std::chrono::steady_clock;
 

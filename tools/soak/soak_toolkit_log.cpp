@@ -7,6 +7,8 @@
 
 #include "tools/soak/soak_checks.h"
 
+namespace brismere {
+
 namespace {
 
 std::atomic<std::size_t> warnings{0};
@@ -39,3 +41,5 @@ GLogWriterOutput take_toolkit_message(GLogLevelFlags level, const GLogField* fie
 void watch_toolkit_log() { g_log_set_writer_func(take_toolkit_message, nullptr, nullptr); }
 
 std::size_t toolkit_warnings() { return warnings; }
+
+}  // namespace brismere

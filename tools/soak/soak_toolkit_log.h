@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace brismere {
+
 // GTK and GLib report their own broken assumptions (g_return_if_fail, a
 // widget asked for a negative size) on their log, not to the program. A soak
 // run takes them in: a critical fails the next check as a toolkit assert
@@ -10,3 +12,5 @@
 void watch_toolkit_log();
 
 std::size_t toolkit_warnings();
+
+}  // namespace brismere

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <system_error>
 
+namespace brismere {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -91,3 +93,5 @@ std::string soak_workspace::folder_target(std::mt19937_64& random) {
   const fs::path folder = output_ / ("frames" + std::to_string(next_name_++));
   return folder.string();
 }
+
+}  // namespace brismere

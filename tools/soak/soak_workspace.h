@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace brismere {
+
 // The folder a soak run works in, which it becomes the working folder of: a
 // copy of the project's textures with broken texture files beside them, a
 // place for what the run exports, and the files a user might pick to open.
@@ -39,3 +41,5 @@ class soak_workspace {
   std::vector<std::string> exported_;
   unsigned next_name_ = 0;
 };
+
+}  // namespace brismere
