@@ -7,12 +7,16 @@
 #include "app/display_backend.h"
 #include "app/my_app.h"
 #include "headless/render_command.h"
+#include "wx_images/wx_image_codecs.h"
 
 using namespace brismere;
 
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
 
 int main(int argc, char** argv) {
+  // Every image format the toolkit reads and writes, for the editor and the
+  // headless renderer alike; neither starts the toolkit's windowing for it.
+  register_wx_image_codecs();
   // The headless renderer is chosen before anything looks for a display: it
   // needs none, and starting the toolkit would demand one.
   if (argc > 1 && std::strcmp(argv[1], "--render") == 0) return run_render_command(argc, argv);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
-#include <wx/accel.h>
 #include <wx/colordlg.h>
 #include <wx/config.h>
 #include <wx/filename.h>
@@ -13,19 +13,20 @@
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 
-#include "app/playback_keys.h"
-#include "app/playback_status.h"
+#include "app/emitter_drop_target.h"
+#include "commands/export_command.h"
+#include "commands/export_frames_command.h"
+#include "commands/import_command.h"
+#include "commands/print_screen_command.h"
+#include "commands/recent_files.h"
 #include "dialogs/color_map_dialog.h"
-#include "dialogs/export_frames_command.h"
 #include "dialogs/persp_matrix_dialog.h"
-#include "dialogs/print_screen_command.h"
 #include "dialogs/tweak_bitmap_dialog.h"
 #include "dialogs/tweak_params_dialog.h"
-#include "engine/edit_session.h"
-#include "files/export_command.h"
-#include "files/import_command.h"
-#include "files/recent_files.h"
-#include "render/test_gl_canvas.h"
+#include "document/playback_status.h"
+#include "engine/standard_emitter.h"
+#include "textures/texture_cache.h"
+#include "view/test_gl_canvas.h"
 
 namespace brismere {
 
@@ -36,14 +37,48 @@ wxString file_name_shown(const std::string& path) {
 }
 
 // "&Undo Change Lifespan", or a disabled "&Undo" when there is nothing to undo.
-void show_history_item(wxMenuBar* bar, int id, const wxString& verb, const std::string& edit,
-                       const wxString& keys) {
+void show_history_item(wxMenuBar* bar, int id, const std::string& edit) {
   wxMenuItem* item = bar ? bar->FindItem(id) : nullptr;
   if (!item) return;
-  const wxString label = edit.empty() ? verb : verb + " " + wxString::FromUTF8(edit);
-  item->SetItemLabel(label + "\t" + keys);
+  item->SetItemLabel(menu_label(id, edit));
   item->Enable(!edit.empty());
 }
+
+// The texture of `name` in `view`'s context, which every texture of the
+// editor lives in, loaded by the process-wide cache.
+std::optional<std::uint32_t> texture_in_view(TestGLCanvas& view, const std::string& name) {
+  if (!view.MakeContextCurrent()) return std::nullopt;
+  return texture_cache::instance().texture_of(name);
+}
+
+// Fields share the bar in proportion to the widest text each can show (the
+// particle count without its notes), so that at the default size no figure
+// is cut short, and a narrow window narrows them all alike instead of
+// leaving the first a negative width.
+void size_status_fields(wxStatusBar& bar) {
+  playback_figures widest;
+  widest.live_particles = max_live_particles;
+  widest.steps_per_second = 999.9;
+  widest.frames_per_second = 999.9;
+  widest.last_draw_ms = 9999.9;
+  const int margin = bar.GetTextExtent("M").x;
+  int weights[playback_status_field_count] = {};
+  for (bool paused : {false, true}) {
+    for (int speed : playback_speeds) {
+      widest.paused = paused;
+      widest.speed = speed;
+      const auto fields = playback_status_fields(widest);
+      for (int i = 0; i < playback_status_field_count; ++i) {
+        const int needed = bar.GetTextExtent(wxString::FromUTF8(fields[i])).x + margin;
+        weights[i] = std::min(weights[i], -needed);
+      }
+    }
+  }
+  bar.SetStatusWidths(playback_status_field_count, weights);
+}
+
+// About twice a second: often enough to follow, rarely enough to cost nothing.
+constexpr int status_update_ms = 500;
 
 }  // namespace
 
@@ -74,93 +109,82 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_reload_textures, MyFrame::OnReloadTextures)
 wxEND_EVENT_TABLE()
 
-namespace {
-
-// About twice a second: often enough to follow, rarely enough to cost nothing.
-constexpr int status_update_ms = 500;
-
-}  // namespace
-
-MyFrame::MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size,
-                 long style)
-    : wxFrame(parent, wxID_ANY, title, pos, size, style, wxFrameNameStr) {
-  // Ctrl+Shift+Z is the Redo item's own key; many programs use Ctrl+Y.
-  wxAcceleratorEntry redo_key(wxACCEL_CTRL, 'Y', id_redo);
-  SetAcceleratorTable(wxAcceleratorTable(1, &redo_key));
+MyFrame::MyFrame(const wxRect& placement, const kept_settings& settings)
+    : wxFrame(nullptr, wxID_ANY, "Brismere", placement.GetPosition(), placement.GetSize()),
+      document([this](const std::string& name) { return texture_in_view(*canvas, name); },
+               frame_loop_now()),
+      canvas(new TestGLCanvas(this, document)) {
+  auto* recent_menu = new wxMenu;
+  SetMenuBar(make_main_menu_bar(recent_menu));
+  recent = std::make_unique<recent_files>(recent_menu, id_first_recent_file);
+  size_status_fields(*CreateStatusBar(playback_status_field_count));
+  // The view covers the whole client area, so it is where files land.
+  canvas->SetDropTarget(new emitter_drop_target(*this));
+  edit_state_followed_ = document.session().on_change([this] { ShowEditState(); });
+  ShowEditState();
+  Show(true);
+  // The view's context can be had once the window is shown: the effect's
+  // texture loads now, before the first frame.
+  canvas->MakeContextCurrent();
+  ApplySettings(settings);
 }
 
 MyFrame::~MyFrame() {
-  // The canvas, a child window, still exists here.
-  if (wxConfigBase* config = wxConfigBase::Get(false); config && canvas) {
+  if (wxConfigBase* config = wxConfigBase::Get(false)) {
     write_kept_settings(*config, CurrentSettings());
   }
   edit_state_followed_.cancel();
-  // The open editors hold the session and the emitter: they go first, while
-  // both still exist.
+  // The open editors and the view hold the document: they go first, while
+  // it still exists (the frame's own destruction would delete them after
+  // its members).
   const wxWindowList children = GetChildren();
   for (wxWindow* child : children) {
     if (child->IsTopLevel() && !child->IsBeingDeleted()) delete child;
   }
-}
-
-void MyFrame::StartEditing() {
-  session = std::make_unique<edit_session>(*canvas->emitter);
-  edit_state_followed_ = session->on_change([this] { ShowEditState(); });
-  ShowEditState();
+  delete canvas;
 }
 
 void MyFrame::ShowEditState() {
-  const wxString mark = session->has_unsaved_changes() ? "*" : "";
+  const edit_session& session = document.session();
+  const wxString mark = session.has_unsaved_changes() ? "*" : "";
   const wxString file =
-      session->file().empty() ? wxString() : file_name_shown(session->file()) + L" \u2014 ";
+      session.file().empty() ? wxString() : file_name_shown(session.file()) + L" \u2014 ";
   SetTitle(mark + file + "Brismere");
 
-  show_history_item(GetMenuBar(), id_undo, "&Undo", session->history().undo_name(), "Ctrl+Z");
-  show_history_item(GetMenuBar(), id_redo, "&Redo", session->history().redo_name(),
-                    "Ctrl+Shift+Z");
+  show_history_item(GetMenuBar(), id_undo, session.history().undo_name());
+  show_history_item(GetMenuBar(), id_redo, session.history().redo_name());
 
-  if (canvas->MakeContextCurrent()) canvas->SetProjection(session->zoom());
+  // A paused view is drawn only when asked, and the zoom may have changed.
+  canvas->Refresh(false);
 }
 
 bool MyFrame::ImportEmitterFile(const std::string& path) {
-  if (!session) return false;
-  std::optional<standard_emitter> read = read_file_to_import(path, *canvas);
-  if (!read) return false;
-  session->edit("Import Particle Info",
-                [&read](standard_emitter& live) { live = std::move(*read); });
-  session->mark_saved(path);
+  if (!import_emitter_file(path, document, *canvas)) return false;
   NoteRecentFile(path);
-  // An import drops the live particles; a paused view must show that.
-  canvas->Refresh(false);
   return true;
 }
 
 bool MyFrame::ExportEmitterFile() {
-  if (!session) return false;
-  const std::optional<std::string> path = export_particle_info(this, session->emitter(), folders.emitter_files);
+  const std::optional<std::string> path =
+      export_particle_info(this, document.emitter(), folders.emitter_files);
   if (!path) return false;
-  session->mark_saved(*path);
+  document.session().mark_saved(*path);
   NoteRecentFile(*path);
   return true;
 }
 
-void MyFrame::UseRecentFilesMenu(wxMenu* menu) {
-  recent = std::make_unique<recent_files>(menu, id_first_recent_file);
-}
-
-void MyFrame::NoteRecentFile(const std::string& path) {
-  if (recent) recent->add(path);
-}
+void MyFrame::NoteRecentFile(const std::string& path) { recent->add(path); }
 
 bool MyFrame::AskBeforeClosing() {
-  if (!session || !session->has_unsaved_changes()) return true;
+  const edit_session& session = document.session();
+  if (!session.has_unsaved_changes()) return true;
   wxMessageDialog question(this, "Export the changed settings before quitting?", "Brismere",
                            wxYES_NO | wxCANCEL | wxICON_WARNING);
   question.SetExtendedMessage(
-      session->file().empty()
+      session.file().empty()
           ? wxString("The settings have not been exported. If you quit without exporting, "
                      "the changes are lost.")
-          : "The settings differ from " + file_name_shown(session->file()) +
+          : "The settings differ from " + file_name_shown(session.file()) +
                 ". If you quit without exporting, the changes are lost.");
   question.SetYesNoCancelLabels(L"&Export\u2026", "&Discard Changes", "&Cancel");
   switch (question.ShowModal()) {
@@ -183,21 +207,19 @@ void MyFrame::OnClose(wxCloseEvent& event) {
   Destroy();
 }
 
-void MyFrame::OnUndo(wxCommandEvent&) {
-  if (session) session->undo();
-}
+void MyFrame::OnUndo(wxCommandEvent&) { document.session().undo(); }
 
-void MyFrame::OnRedo(wxCommandEvent&) {
-  if (session) session->redo();
-}
+void MyFrame::OnRedo(wxCommandEvent&) { document.session().redo(); }
 
-void MyFrame::OnChangePerspMatrix(wxCommandEvent&) { new PerspMatrixDialog(this, session.get()); }
+void MyFrame::OnChangePerspMatrix(wxCommandEvent&) {
+  new PerspMatrixDialog(this, &document.session());
+}
 
 void MyFrame::OnChangeParameters(wxCommandEvent&) {
-  new TweakParamsDialog(this, session.get());
+  new TweakParamsDialog(this, &document.session());
 }
 
-void MyFrame::OnChangeColorMap(wxCommandEvent&) { new ColorMapDialog(this, session.get()); }
+void MyFrame::OnChangeColorMap(wxCommandEvent&) { new ColorMapDialog(this, &document.session()); }
 
 void MyFrame::OnExportParticleInfo(wxCommandEvent&) { ExportEmitterFile(); }
 
@@ -206,14 +228,14 @@ void MyFrame::OnImportParticleInfo(wxCommandEvent&) {
 }
 
 void MyFrame::OnChangeBitmap(wxCommandEvent&) {
-  new TweakBitmapDialog(this, canvas, session.get());
+  new TweakBitmapDialog(this, canvas, &document.session());
 }
 
 void MyFrame::OnPrintScreen(wxCommandEvent&) {
   run_print_screen_command(this, canvas, folders.screenshots);
 }
 
-void MyFrame::OnExportFrames(wxCommandEvent&) { run_export_frames_command(this, canvas); }
+void MyFrame::OnExportFrames(wxCommandEvent&) { run_export_frames_command(this, document, *canvas); }
 
 void MyFrame::ApplySettings(const kept_settings& settings) {
   const auto speed = std::find(playback_speeds.begin(), playback_speeds.end(), settings.speed);
@@ -226,7 +248,7 @@ void MyFrame::ApplySettings(const kept_settings& settings) {
 
 kept_settings MyFrame::CurrentSettings() const {
   kept_settings settings;
-  settings.speed = canvas->player.speed();
+  settings.speed = document.player().speed();
   settings.background = canvas->Background();
   settings.status_bar_shown = GetStatusBar() && GetStatusBar()->IsShown();
   // A minimised or maximised window's rectangle is not the one to reopen.
@@ -241,33 +263,40 @@ kept_settings MyFrame::CurrentSettings() const {
 
 void MyFrame::UpdateStatusBar() {
   wxStatusBar* bar = GetStatusBar();
-  if (!bar || !bar->IsShown() || !canvas || !canvas->emitter) return;
-  const auto fields =
-      playback_status_fields(canvas->player.take_figures(*canvas->emitter, frame_loop_now()));
+  if (!bar || !bar->IsShown()) return;
+  const auto fields = playback_status_fields(document.take_figures(frame_loop_now()));
   for (int i = 0; i < playback_status_field_count; ++i) {
     bar->SetStatusText(wxString::FromUTF8(fields[i]), i);
   }
 }
 
+// Each playback command shows its result at once, paused or not.
 void MyFrame::OnPauseResume(wxCommandEvent&) {
-  canvas->TogglePause();
+  document.toggle_pause(frame_loop_now());
+  canvas->Refresh(false);
   ShowPlaybackState();
 }
 
 void MyFrame::OnStepFrame(wxCommandEvent&) {
-  canvas->StepOnce();
+  document.step_once(frame_loop_now());
+  canvas->Refresh(false);
   ShowPlaybackState();
 }
 
-void MyFrame::OnRestart(wxCommandEvent&) { canvas->RestartPlayback(); }
+void MyFrame::OnRestart(wxCommandEvent&) {
+  document.restart(frame_loop_now());
+  canvas->Refresh(false);
+}
 
 void MyFrame::OnSlower(wxCommandEvent&) {
-  const auto speed = std::find(playback_speeds.begin(), playback_speeds.end(), canvas->player.speed());
+  const auto speed =
+      std::find(playback_speeds.begin(), playback_speeds.end(), document.player().speed());
   if (speed != playback_speeds.begin()) ChooseSpeed(std::size_t(speed - playback_speeds.begin()) - 1);
 }
 
 void MyFrame::OnFaster(wxCommandEvent&) {
-  const auto speed = std::find(playback_speeds.begin(), playback_speeds.end(), canvas->player.speed());
+  const auto speed =
+      std::find(playback_speeds.begin(), playback_speeds.end(), document.player().speed());
   const std::size_t next = std::size_t(speed - playback_speeds.begin()) + 1;
   if (next < playback_speeds.size()) ChooseSpeed(next);
 }
@@ -275,7 +304,7 @@ void MyFrame::OnFaster(wxCommandEvent&) {
 void MyFrame::OnSpeed(wxCommandEvent& event) { ChooseSpeed(std::size_t(event.GetId() - id_first_speed)); }
 
 void MyFrame::ChooseSpeed(std::size_t index) {
-  canvas->SetSpeed(playback_speeds[index]);
+  document.set_speed(playback_speeds[index], frame_loop_now());
   if (wxMenuItem* item = GetMenuBar()->FindItem(id_first_speed + int(index))) item->Check();
   ShowPlaybackState();
 }
@@ -287,14 +316,14 @@ void MyFrame::ShowStatusBar(bool shown) {
   wxStatusBar* bar = GetStatusBar();
   if (!bar || bar->IsShown() == shown) return;
   bar->Show(shown);
-  // The canvas takes the space back, or gives it up.
+  // The view takes the space back, or gives it up.
   SendSizeEvent();
   UpdateStatusBar();
 }
 
 void MyFrame::ShowPlaybackState() {
   if (wxMenuItem* item = GetMenuBar()->FindItem(id_pause_resume)) {
-    item->SetItemLabel(canvas->player.paused() ? "&Resume\tSpace" : "&Pause\tSpace");
+    item->SetItemLabel(pause_item_label(document.player().paused()));
   }
   UpdateStatusBar();
 }
@@ -313,7 +342,7 @@ void MyFrame::OnBackgroundColour(wxCommandEvent&) {
 void MyFrame::OnStatusTimer(wxTimerEvent&) { UpdateStatusBar(); }
 
 void MyFrame::OnCharHook(wxKeyEvent& event) {
-  const int command = playback_command_for_key(event.GetKeyCode(), event.GetModifiers());
+  const int command = command_for_key(event.GetKeyCode(), event.GetModifiers());
   if (command == 0) {
     event.Skip();
     return;
@@ -324,7 +353,7 @@ void MyFrame::OnCharHook(wxKeyEvent& event) {
 }
 
 void MyFrame::OnOpenRecent(wxCommandEvent& event) {
-  const auto path = recent ? recent->file_of(event.GetId()) : std::nullopt;
+  const auto path = recent->file_of(event.GetId());
   if (!path) return;
   std::error_code error;
   if (!std::filesystem::exists(*path, error)) {
@@ -336,8 +365,6 @@ void MyFrame::OnOpenRecent(wxCommandEvent& event) {
   ImportEmitterFile(*path);
 }
 
-void MyFrame::OnReloadTextures(wxCommandEvent&) {
-  if (canvas) canvas->ReloadTextures(true);
-}
+void MyFrame::OnReloadTextures(wxCommandEvent&) { canvas->ReloadTextures(true); }
 
 }  // namespace brismere

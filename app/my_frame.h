@@ -6,66 +6,29 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include "commands/remembered_folder.h"
+#include "document/change_signal.h"
+#include "document/effect_document.h"
+#include "menus/main_menu.h"
 #include "settings/kept_settings.h"
-
-#include "engine/change_signal.h"
-
-#include "dialogs/remembered_folder.h"
-
-class wxMenu;
 
 namespace brismere {
 
-class edit_session;
 class recent_files;
 class TestGLCanvas;
 
-// Menu command ids of the main window.
-enum menu_id : int {
-  id_print_screen = 132,
-  id_export_frames = 300,
-  id_change_persp_matrix = 150,
-  id_change_parameters = 152,
-  id_change_bitmap = 153,
-  id_change_color_map = 154,
-  id_export_particle_info = 155,
-  id_import_particle_info = 156,
-  // The "Open Recent" entries, newest first: ten ids from here.
-  id_first_recent_file = 260,
-  id_last_recent_file = 269,
-  id_open_recent = 270,
-  id_reload_textures = 271,
-  id_quit = wxID_EXIT,
-  id_undo = wxID_UNDO,
-  id_redo = wxID_REDO,
-  id_pause_resume = 280,
-  id_step_frame = 281,
-  id_restart = 282,
-  id_slower = 283,
-  id_faster = 284,
-  // One radio item per entry of playback_speeds, slowest first.
-  id_first_speed = 285,
-  id_status_bar = 290,
-  id_background_colour = 291,
-};
-
-// The main window: routes every menu command to its handler. The canvas is a
-// child window and goes with the frame. The title names the emitter file last
-// exported or imported, marked while the settings differ from it; closing
-// with such changes asks first.
+// The main window: it owns the effect document, shows it in its view and
+// routes every menu command to its handler. The title names the emitter file
+// last exported or imported, marked while the settings differ from it;
+// closing with such changes asks first.
 class MyFrame : public wxFrame {
  public:
-  MyFrame(wxWindow* parent, const wxString& title, const wxPoint& pos, const wxSize& size,
-          long style = wxDEFAULT_FRAME_STYLE);
+  // Builds the window at `placement` with its menus, status bar and view,
+  // shows it (the view can load textures only once it is shown) and gives
+  // it what the user kept from the last run.
+  MyFrame(const wxRect& placement, const kept_settings& settings);
   // Keeps the settings of this run in the application-wide configuration.
   ~MyFrame() override;
-
-  // Starts taking edits of the canvas's emitter, which must exist: the
-  // application calls this right after the canvas has started it.
-  void StartEditing();
-
-  // Lists the recent emitter files in `menu`, a submenu of this frame's.
-  void UseRecentFilesMenu(wxMenu* menu);
 
   // Imports an emitter file into the live emitter as one edit that can be
   // undone; the title then names the file. A file that cannot be read
@@ -74,22 +37,22 @@ class MyFrame : public wxFrame {
   // command line, a drop and Open Recent all come here.
   bool ImportEmitterFile(const std::string& path);
 
-  // Gives the canvas, the menus and the status bar what the user kept from
-  // the last run. Needs the menus, the status bar and a started canvas.
+  // Gives the view, the menus and the status bar what the user kept.
   void ApplySettings(const kept_settings& settings);
   kept_settings CurrentSettings() const;
 
   // Shows the live figures now; a timer does it about twice a second.
   void UpdateStatusBar();
 
-  TestGLCanvas* canvas = nullptr;
-  // Null until StartEditing. The open editors hold it.
-  std::unique_ptr<edit_session> session;
+  // What the user edits and plays; everything below shows or changes it.
+  effect_document document;
+  // The view of the document, a child window that goes with the frame.
+  TestGLCanvas* const canvas;
   // Where each kind of file dialog opens, for as long as the window lives.
   dialog_folders folders;
 
  private:
-  // The title, the Edit menu and the view's zoom follow the session.
+  // The title, the Edit menu and the view follow the session.
   void ShowEditState();
   // Asks for a file and exports the emitter; false when nothing was written.
   bool ExportEmitterFile();
@@ -119,21 +82,18 @@ class MyFrame : public wxFrame {
   void OnBackgroundColour(wxCommandEvent& event);
   void OnStatusTimer(wxTimerEvent& event);
   void OnCharHook(wxKeyEvent& event);
+  void OnOpenRecent(wxCommandEvent& event);
+  void OnReloadTextures(wxCommandEvent& event);
 
   // Runs the emitter at playback_speeds[index] and checks its menu item.
   void ChooseSpeed(std::size_t index);
   void ShowStatusBar(bool shown);
   // The Pause/Resume item and the status bar follow the playback state.
   void ShowPlaybackState();
-
-  wxTimer status_timer{this};
-  void OnOpenRecent(wxCommandEvent& event);
-  void OnReloadTextures(wxCommandEvent& event);
-
   void NoteRecentFile(const std::string& path);
 
   std::unique_ptr<recent_files> recent;
-
+  wxTimer status_timer{this};
   change_signal::subscription edit_state_followed_;
 
   wxDECLARE_EVENT_TABLE();

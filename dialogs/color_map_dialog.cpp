@@ -13,7 +13,7 @@
 #include "dialogs/undo_keys.h"
 #include "dialogs/row_swatches.h"
 #include "engine/color_map.h"
-#include "engine/edit_session.h"
+#include "document/edit_session.h"
 #include "engine/emitter_settings.h"
 #include "engine/standard_emitter.h"
 
@@ -103,7 +103,7 @@ void ColorMapDialog::Int_to_FloatCtrl::update_value() {
 ColorMapDialog::ColorMapBox::~ColorMapBox() { stop_row_swatches(m_treeview); }
 
 ColorMapDialog::ColorMapBox::ColorMapBox(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                         const wxSize& size, color_map* target)
+                                         const wxSize& size, const color_map* target)
     : wxListBox(parent, id, pos, size, 0, nullptr, 0, wxDefaultValidator, wxListBoxNameStr),
       target(target) {
   show_row_swatches(m_treeview, &work_points, GetCharHeight() - 3);
@@ -112,12 +112,6 @@ ColorMapDialog::ColorMapBox::ColorMapBox(wxWindow* parent, wxWindowID id, const 
 void ColorMapDialog::ColorMapBox::reload() {
   work_points = target->copy_points();
   show_rows();
-}
-
-void ColorMapDialog::ColorMapBox::apply() {
-  // The map sorts and clamps the points; the rows then show what it holds.
-  *target = color_map(work_points);
-  reload();
 }
 
 void ColorMapDialog::ColorMapBox::show_rows() {
@@ -187,7 +181,12 @@ void ColorMapDialog::show_current_settings() {
 }
 
 void ColorMapDialog::apply_edit(const char* name) {
-  session->edit(name, [this](standard_emitter&) { box->apply(); });
+  // The map sorts and clamps the points; the list takes them as the map
+  // holds them, so that it already shows the edit when the session tells.
+  const color_map edited(box->work_points);
+  box->work_points = edited.copy_points();
+  session->edit(name, [&edited](standard_emitter& e) { e.color_fun = edited; });
+  box->reload();
   show_map_changed();
 }
 

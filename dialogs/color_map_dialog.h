@@ -8,7 +8,7 @@
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
-#include "engine/change_signal.h"
+#include "document/change_signal.h"
 #include "engine/color_point.h"
 
 class wxBoxSizer;
@@ -58,17 +58,16 @@ class ColorMapDialog : public wxDialog {
   class ColorMapBox : public wxListBox {
    public:
     ColorMapBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                color_map* target);
+                const color_map* target);
     ~ColorMapBox() override;
 
-    // Takes the points of the target map and shows them.
+    // Takes the points of the target map and shows them. Clears the
+    // selection.
     void reload();
 
-    // Replaces the target map with one built from work_points, then takes and
-    // shows its normalised points. Clears the selection.
-    void apply();
-
-    color_map* target;
+    // The map the list edits: the live emitter's, changed through the edit
+    // session only.
+    const color_map* target;
     std::vector<color_point> work_points;
 
    private:
@@ -99,7 +98,7 @@ class ColorMapDialog : public wxDialog {
   static std::string int_to_text(int value);
 
   edit_session* session;
-  standard_emitter* emitter;
+  const standard_emitter* emitter;
   color_point selected_point;
   point_fields selected_fields;
   color_point new_point;
@@ -110,7 +109,8 @@ class ColorMapDialog : public wxDialog {
  private:
   point_fields add_point_row(wxBoxSizer* layout, const char* title, int first_id,
                              color_point& point);
-  // Replaces the emitter's map with the list, as the edit named `name`.
+  // Replaces the emitter's map with one built from the list, as the edit
+  // named `name`, then shows the map's normalised points.
   void apply_edit(const char* name);
   // Fills the selected row's fields from selected_point; with `keep_typed`,
   // not those the user is typing in.

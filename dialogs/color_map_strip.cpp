@@ -4,7 +4,7 @@
 #include <wx/image.h>
 
 #include "engine/color_map.h"
-#include "images/checkerboard.h"
+#include "wx_images/checkerboard.h"
 
 namespace brismere {
 

@@ -2,7 +2,7 @@
 
 #include <wx/dialog.h>
 
-#include "engine/change_signal.h"
+#include "document/change_signal.h"
 
 namespace brismere {
 

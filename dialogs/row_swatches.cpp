@@ -7,7 +7,7 @@
 #include <wx/image.h>
 
 #include "engine/packed_color.h"
-#include "images/checkerboard.h"
+#include "wx_images/checkerboard.h"
 
 namespace brismere {
 

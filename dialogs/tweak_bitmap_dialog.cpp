@@ -16,12 +16,14 @@
 
 #include "dialogs/editor_window.h"
 #include "dialogs/undo_keys.h"
-#include "engine/edit_session.h"
-#include "engine/image_open_failed.h"
-#include "images/image_bitmap.h"
+#include "document/edit_session.h"
 #include "images/image_error.h"
-#include "images/installed_data_folder.h"
-#include "render/test_gl_canvas.h"
+#include "textures/image_open_failed.h"
+#include "textures/installed_data_folder.h"
+#include "textures/texture_cache.h"
+#include "textures/texture_location.h"
+#include "view/test_gl_canvas.h"
+#include "wx_images/image_bitmap.h"
 
 namespace brismere {
 
@@ -44,23 +46,23 @@ wxString shown_file_name(const std::string& name) {
 constexpr int preview_side = 192;
 constexpr int checker_cell = 8;
 
-// `texture` scaled to fit the preview's room and drawn with its alpha over a
-// checkerboard, at the screen's own resolution so that it stays sharp on a
-// high-density display.
-wxBitmap checkerboard_preview(const std::string& texture) {
+// The image file `file` scaled to fit the preview's room and drawn with its
+// alpha over a checkerboard, at the screen's own resolution so that it stays
+// sharp on a high-density display.
+wxBitmap checkerboard_preview(const std::string& file) {
   const double scale = wxDisplay().GetScaleFactor();
   const int side = int(preview_side * scale);
-  return wxBitmap(
-      preview_over_checkerboard(texture, wxSize(side, side), int(checker_cell * scale)), -1,
-      scale);
+  return wxBitmap(preview_over_checkerboard(file, wxSize(side, side), int(checker_cell * scale)),
+                  -1, scale);
 }
 
-// The preview of `texture`; empty when the file cannot be read as an image.
-// The user is told once per name: an unreadable current texture would
-// otherwise bring the same message with every chooser opened.
-wxBitmap preview_of(const std::string& texture) {
+// The preview of `texture`, read from where the view finds it; empty when
+// the file cannot be read as an image. The user is told once per name: an
+// unreadable current texture would otherwise bring the same message with
+// every chooser opened.
+wxBitmap preview_of(const std::string& texture, const TestGLCanvas& view) {
   try {
-    return checkerboard_preview(texture);
+    return checkerboard_preview(texture_file_path(texture, view.EmitterFolder()).string());
   } catch (const image_error& failure) {
     static std::set<std::string> told;
     if (told.insert(texture).second)
@@ -71,7 +73,7 @@ wxBitmap preview_of(const std::string& texture) {
 
 // The texture folder of the working folder, or the installed one when the
 // working folder has none: the names chosen from either resolve the same way
-// when the image layer opens them.
+// when the texture lookup opens them.
 wxString texture_folder() {
   const wxString working = wxGetCwd() + wxFILE_SEP_PATH + "particle_images";
   if (wxDir::Exists(working)) return working;
@@ -102,8 +104,8 @@ TweakBitmapDialog::TweakBitmapDialog(wxWindow* parent, TestGLCanvas* canvas,
                wxDEFAULT_DIALOG_STYLE, wxDialogNameStr),
       canvas(canvas),
       session(session) {
-  const std::string current = canvas->emitter->texture_file;
-  preview = new wxStaticBitmap(this, wxID_ANY, preview_of(current), wxDefaultPosition,
+  const std::string current = session->emitter().texture_file;
+  preview = new wxStaticBitmap(this, wxID_ANY, preview_of(current, *canvas), wxDefaultPosition,
                                wxDefaultSize, 0, "message");
   previewed_ = current;
   auto* choice = new wxChoice(this, id_bitmap_choice, wxDefaultPosition, wxDefaultSize,
@@ -125,7 +127,7 @@ TweakBitmapDialog::TweakBitmapDialog(wxWindow* parent, TestGLCanvas* canvas,
 }
 
 void TweakBitmapDialog::show_current_settings() {
-  const std::string& current = canvas->emitter->texture_file;
+  const std::string& current = session->emitter().texture_file;
   auto* choice = static_cast<wxChoice*>(FindWindow(id_bitmap_choice));
   int in_use = wxNOT_FOUND;
   for (unsigned i = 0; i < choice->GetCount(); ++i) {
@@ -136,31 +138,35 @@ void TweakBitmapDialog::show_current_settings() {
   }
   choice->SetSelection(in_use);
   if (previewed_ == current) return;
-  preview->SetBitmap(preview_of(current));
+  preview->SetBitmap(preview_of(current, *canvas));
   previewed_ = current;
 }
 
 void TweakBitmapDialog::OnBitmapChoice(wxCommandEvent& event) {
   const std::string texture = texture_folder_prefix + file_name_bytes(event.GetString());
-  const std::string previous = canvas->emitter->texture_file;
-  // Loading a texture needs the canvas's context, the program's only one.
-  canvas->MakeContextCurrent();
-  try {
-    session->edit("Change Bitmap", [&texture](standard_emitter& e) { e.set_texture(texture); });
-  } catch (const oxel::oxel_error::image_open_failed&) {
-    // The failed edit has put the previous texture back, name and all, so
-    // that an export does not write a texture the emitter is not using.
+  const std::string previous = session->emitter().texture_file;
+  // Loaded first, in the view's context (the program's only one): a texture
+  // that cannot be loaded is not chosen, so that an export does not write a
+  // texture the emitter is not using. The edit then finds it loaded.
+  wxString why;
+  if (!canvas->MakeContextCurrent()) {
+    why = shown_file_name(texture) + ": no graphics context to load it into";
+  } else {
+    try {
+      texture_cache::instance().lookup(texture);
+    } catch (const oxel::oxel_error::image_open_failed&) {
+      why = shown_file_name(canvas->last_texture_fault());
+    }
+  }
+  if (!why.empty()) {
     // The dialog shows the texture in use, not the one that failed.
     previewed_.clear();
     show_current_settings();
-    const std::string& fault = canvas->last_texture_fault();
-    const wxString why = fault.empty()
-                             ? shown_file_name(texture) + ": no graphics context to load it into"
-                             : shown_file_name(fault);
     wxLogError("The particle texture was not changed: %s. New particles keep \"%s\".", why,
                shown_file_name(previous));
     return;
   }
+  session->edit("Change Bitmap", [&texture](standard_emitter& e) { e.texture_file = texture; });
   // The same texture again is no edit, and a preview cleared by a failure
   // shows it again.
   show_current_settings();

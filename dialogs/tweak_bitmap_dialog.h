@@ -4,7 +4,7 @@
 
 #include <wx/dialog.h>
 
-#include "engine/change_signal.h"
+#include "document/change_signal.h"
 
 class wxStaticBitmap;
 

@@ -7,7 +7,7 @@
 #include "dialogs/editor_window.h"
 #include "dialogs/field_text.h"
 #include "dialogs/undo_keys.h"
-#include "engine/edit_session.h"
+#include "document/edit_session.h"
 #include "engine/standard_emitter.h"
 
 namespace brismere {

@@ -4,7 +4,7 @@
 
 #include <wx/dialog.h>
 
-#include "engine/change_signal.h"
+#include "document/change_signal.h"
 
 class wxFlexGridSizer;
 class wxTextCtrl;
@@ -28,7 +28,7 @@ class TweakParamsDialog : public wxDialog {
   void show_current_settings();
 
   edit_session* session;
-  standard_emitter* emitter;
+  const standard_emitter* emitter;
   wxTextCtrl* lifespan_ctrl;
   wxTextCtrl* direction_ctrl;  // in degrees; the emitter holds radians
   wxTextCtrl* emit_rate_ctrl;

@@ -1,23 +1,36 @@
 #include "dialogs/undo_keys.h"
 
+#include <vector>
+
 #include <wx/accel.h>
 #include <wx/dialog.h>
 
+#include "menus/main_menu.h"
+
 namespace brismere {
 
+namespace {
+
+int accelerator_flags(int modifiers) {
+  return (modifiers & wxMOD_CONTROL ? wxACCEL_CTRL : 0) |
+         (modifiers & wxMOD_SHIFT ? wxACCEL_SHIFT : 0) | (modifiers & wxMOD_ALT ? wxACCEL_ALT : 0);
+}
+
+}  // namespace
+
 void forward_undo_keys(wxDialog& dialog) {
-  wxAcceleratorEntry keys[] = {
-      {wxACCEL_CTRL, 'Z', wxID_UNDO},
-      {wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', wxID_REDO},
-      {wxACCEL_CTRL, 'Y', wxID_REDO},
-  };
-  dialog.SetAcceleratorTable(wxAcceleratorTable(int(std::size(keys)), keys));
+  std::vector<wxAcceleratorEntry> keys;
+  for (const int id : {int(id_undo), int(id_redo)}) {
+    for (const command_key& key : keys_of(id))
+      keys.emplace_back(accelerator_flags(key.modifiers), key.key_code, id);
+  }
+  dialog.SetAcceleratorTable(wxAcceleratorTable(int(keys.size()), keys.data()));
   // A dialog keeps its commands to itself; these belong to the main window.
   const auto forward = [&dialog](wxCommandEvent& event) {
     if (wxWindow* owner = dialog.GetParent()) owner->GetEventHandler()->ProcessEvent(event);
   };
-  dialog.Bind(wxEVT_MENU, forward, wxID_UNDO);
-  dialog.Bind(wxEVT_MENU, forward, wxID_REDO);
+  dialog.Bind(wxEVT_MENU, forward, id_undo);
+  dialog.Bind(wxEVT_MENU, forward, id_redo);
 }
 
 }  // namespace brismere

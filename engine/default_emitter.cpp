@@ -1,7 +1,5 @@
 #include "engine/default_emitter.h"
 
-#include "engine/texture_cache.h"
-
 namespace brismere {
 
 namespace {
@@ -12,12 +10,6 @@ constexpr std::int32_t default_emit_rate = 2;
 constexpr float default_speed = 0.5f;
 constexpr float default_g = 0.05f;
 
-standard_emitter default_emitter_with(std::uint32_t texture_id) {
-  return standard_emitter(default_position, default_dir, default_emit_rate, default_speed,
-                          default_lifespan, default_g, default_texture_file, texture_id,
-                          default_color_map());
-}
-
 }  // namespace
 
 color_map default_color_map() {
@@ -27,9 +19,8 @@ color_map default_color_map() {
 }
 
 standard_emitter make_default_emitter() {
-  return default_emitter_with(texture_cache::instance().lookup(default_texture_file));
+  return standard_emitter(default_position, default_dir, default_emit_rate, default_speed,
+                          default_lifespan, default_g, default_texture_file, default_color_map());
 }
-
-standard_emitter make_untextured_default_emitter() { return default_emitter_with(0); }
 
 }  // namespace brismere

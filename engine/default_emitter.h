@@ -18,12 +18,8 @@ inline constexpr std::int32_t default_lifespan = 120;
 color_map default_color_map();
 
 // The configuration the program starts with and an import starts from:
-// 2 particles per step living 120 steps, pushed along +x. Fetches the
-// default texture; throws oxel::oxel_error::image_open_failed without it.
+// 2 particles per step living 120 steps, pushed along +x, with the default
+// texture's name (and texture 0 until whoever draws it loads it).
 standard_emitter make_default_emitter();
-
-// The same parameters with texture 0, which draws untextured; nothing is
-// fetched. For running on when the default texture is missing.
-standard_emitter make_untextured_default_emitter();
 
 }  // namespace brismere

@@ -39,7 +39,7 @@ bool same_settings(const emitter_settings& a, const emitter_settings& b) {
   return same_points(a.color_fun.points(), b.color_fun.points()) && same_bits(a.dir, b.dir) &&
          same_position(a.position, b.position) && same_bits(a.g, b.g) &&
          a.emit_rate == b.emit_rate && a.lifespan == b.lifespan && same_bits(a.speed, b.speed) &&
-         a.texture_file == b.texture_file && a.texture_id == b.texture_id;
+         a.texture_file == b.texture_file;
 }
 
 }  // namespace brismere

@@ -28,9 +28,8 @@ struct emitter_settings {
   std::int32_t lifespan;
   // Launch speed.
   float speed;
+  // The texture's name as files hold it ("particle_images\particle8.rgb").
   std::string texture_file;
-  // The cache's texture for texture_file; owned by the cache, not deleted here.
-  std::uint32_t texture_id;
 };
 
 emitter_settings settings_of(const standard_emitter& emitter);

@@ -161,8 +161,6 @@ bool standard_emitter::emission_held_back() const {
   return emit_rate > 0 && particles_to_emit() < static_cast<std::size_t>(emit_rate);
 }
 
-void standard_emitter::step() { step(random_generator::shared()); }
-
 void standard_emitter::step(random_generator& random) {
   const double scale = step_scale;
   const float fx = static_cast<float>(-scale * std::cos(static_cast<double>(dir)) * g);

@@ -2,11 +2,6 @@
 
 namespace brismere {
 
-random_generator& random_generator::shared() {
-  static random_generator generator;
-  return generator;
-}
-
 // The linear congruential generator given as an example in the C standard:
 // its high bits are good enough for launch angles and offsets, and it is
 // cheap and identical on every platform.

@@ -5,19 +5,17 @@
 namespace brismere {
 
 // Uniform integers in 0..random_generator::max. Never seeded from the clock:
-// every run of the program draws the same sequence, so a run can be replayed.
+// every generator draws the same sequence from its start, so a run can be
+// replayed. Each run of an effect has a generator of its own; a copy taken
+// from one predicts its next draws.
 class random_generator {
  public:
   static constexpr int max = 32767;
 
-  // The one generator the whole process draws from. A copy taken from it
-  // predicts its next draws.
-  static random_generator& shared();
-
   int draw();
 
-  // Back to the state of program start: the draws that follow are those of
-  // a fresh run.
+  // Back to the state of a new generator: the draws that follow are those
+  // of a fresh run.
   void restart();
 
  private:

@@ -24,31 +24,17 @@ inline constexpr std::size_t max_live_particles = std::size_t(1) << 21;
 // live particles. The editors and the file reader write the fields directly
 // between steps; the next step reads them, nobody has to be told.
 struct standard_emitter : emitter_settings {
-  // Fetches the texture of `texture_file` from the texture cache, loading it
-  // the first time. Throws oxel::oxel_error::image_open_failed when the file
-  // cannot be opened; no emitter is built then.
+  // Emits particles with texture 0, which draws untextured, until whoever
+  // draws the emitter gives texture_id the texture of `texture_file`.
   standard_emitter(const vector3& position, float dir, std::int32_t emit_rate, float speed,
                    std::int32_t lifespan, float g, const std::string& texture_file,
                    const color_map& color_fun);
 
-  // The same with a texture name already known: nothing is fetched.
-  standard_emitter(const vector3& position, float dir, std::int32_t emit_rate, float speed,
-                   std::int32_t lifespan, float g, const std::string& texture_file,
-                   std::uint32_t texture_id, const color_map& color_fun);
-
-  // Stores the name first, then fetches its texture. When the fetch throws,
-  // `texture_file` names the failed file while `texture_id` keeps the texture
-  // new particles had before. Live particles keep their texture either way.
-  void set_texture(const std::string& file);
-
   // One tick: emits `emit_rate` particles, then moves, accelerates, ages,
   // recolours and grows every particle, dropping those older than `lifespan`
-  // while keeping the order of the rest. Draws from the process-wide
-  // generator.
-  void step();
-  // The same drawing from `random`: a run that must start the sequence from
-  // its beginning, or must leave the process-wide sequence alone (an export
-  // beside the live view), brings its own generator.
+  // while keeping the order of the rest. Launch angles and offsets are drawn
+  // from `random`: each effect brings the generator of its own run, so that
+  // a run replays the same frames whatever else runs beside it.
   void step(random_generator& random);
 
   // How many particles the next step emits: `emit_rate`, less whatever
@@ -58,6 +44,12 @@ struct standard_emitter : emitter_settings {
   // True when the particle limit holds the next step's emission below
   // `emit_rate`.
   bool emission_held_back() const;
+
+  // What new particles are drawn with: the graphics side's name for the
+  // image of texture_file, 0 for none. It follows from texture_file, so it is
+  // live state like the particles, not a setting: files do not hold it and
+  // edits neither compare nor undo it.
+  std::uint32_t texture_id = 0;
 
   // Oldest first; new particles are appended.
   std::vector<particle> particles;

@@ -9,7 +9,7 @@
 #include "engine/standard_emitter.h"
 #include "frames/frame_export_settings.h"
 #include "frames/sheet_layout.h"
-#include "images/file_replacement.h"
+#include "storage/file_replacement.h"
 #include "images/pixel_image.h"
 #include "render/framebuffer_target.h"
 #include "render/particle_batch.h"
@@ -19,8 +19,8 @@ namespace brismere {
 // One export of an effect as frames, done a frame at a time so that a caller
 // can show progress, keep a window running in between, or stop: the copy of
 // the effect starts with no particles and a random generator of its own from
-// the sequence's start (the process-wide one, which a live view draws from,
-// is not touched), so the same settings give the same frames, byte for byte.
+// the sequence's start (the live view's run is not touched), so the same
+// settings give the same frames, byte for byte.
 // Every file goes to a temporary file beside its target first; only save()
 // puts them in place, all together. A job dropped before then (cancelled or
 // failed) leaves no file behind, nor a sequence folder it created.

@@ -1,20 +1,20 @@
 #include "headless/render_command.h"
 
-#include <algorithm>
+#include <filesystem>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include <unistd.h>
 
-#include "engine/texture_cache.h"
-#include "runtime/emitter_reader.h"
 #include "frames/frame_export_job.h"
-#include "headless/effect_textures.h"
 #include "headless/egl_context.h"
 #include "headless/render_request.h"
+#include "render/gl_texture_loader.h"
+#include "runtime/emitter_reader.h"
+#include "textures/image_open_failed.h"
+#include "textures/texture_cache.h"
 
 namespace brismere {
 
@@ -59,19 +59,23 @@ int render(const render_request& request) {
   } catch (const std::runtime_error& fault) {
     return failure(fault.what());
   }
-  effect_texture_loader loader(request.effect);
+  // Texture names are looked up as the editor looks them up after an
+  // import: the working folder, the effect file's folder, then the
+  // installed textures.
+  gl_texture_loader loader;
+  loader.set_emitter_folder(std::filesystem::path(request.effect).parent_path());
   textures_in_context textures(loader);
 
-  std::vector<std::string> failed_textures;
   std::optional<standard_emitter> effect;
   try {
-    effect = read_standard_emitter(request.effect, &failed_textures);
+    effect = read_standard_emitter(request.effect);
   } catch (const std::runtime_error& fault) {
     return failure(fault.what());
   }
   // A frame without its texture is not the effect: nothing is written.
-  if (std::find(failed_textures.begin(), failed_textures.end(), effect->texture_file) !=
-      failed_textures.end()) {
+  try {
+    effect->texture_id = texture_cache::instance().lookup(effect->texture_file);
+  } catch (const oxel::oxel_error::image_open_failed&) {
     const std::string why = loader.last_fault().empty() ? "" : " (" + loader.last_fault() + ")";
     return failure(request.effect + ": its particle texture \"" + effect->texture_file +
                    "\" cannot be loaded" + why);

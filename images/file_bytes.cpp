@@ -6,10 +6,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "images/file_replacement.h"
+#include "storage/file_replacement.h"
 #include "images/image_error.h"
-#include "images/native_path.h"
-#include "images/texture_location.h"
+#include "storage/native_path.h"
 
 namespace brismere {
 
@@ -22,9 +21,7 @@ std::string system_fault(const std::string& doing, int error) {
 }  // namespace
 
 std::vector<std::uint8_t> read_file_bytes(const std::string& name) {
-  // Names of texture files are found where texture names are looked up:
-  // the working folder first, then the installed data.
-  const std::string path = texture_file_path(name, {}).string();
+  const std::string path = native_path(name);
   std::error_code error;
   if (std::filesystem::is_directory(path, error))
     throw image_error(name, "is a folder, not a file");

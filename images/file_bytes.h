@@ -14,8 +14,6 @@ namespace brismere {
 // small enough that reading it cannot exhaust memory.
 constexpr std::uint64_t max_image_file_bytes = 512ull << 20;
 
-// A relative name missing from the working folder is read from the installed
-// data folder when it is there (texture_location.h).
 std::vector<std::uint8_t> read_file_bytes(const std::string& name);
 
 // Writes to a new temporary file in the target's folder and renames it over

@@ -1,25 +1,33 @@
 #include "images/image_file.h"
 
 #include "images/file_bytes.h"
+#include "images/image_codecs.h"
 #include "images/image_error.h"
 #include "images/image_format.h"
-#include "images/sgi_reader.h"
-#include "images/sgi_writer.h"
-#include "images/wx_image_codec.h"
 
 namespace brismere {
 
+namespace {
+
+// The codec of `name`'s format; throws image_error when the program has none.
+const image_codec& codec_of(const image_format& format, const std::string& name) {
+  const image_codec* codec = image_codec_for(format.name);
+  if (!codec) throw image_error(name, format.name + " files cannot be read or written here");
+  return *codec;
+}
+
+}  // namespace
+
 pixel_image decode_image(const std::uint8_t* data, std::size_t size, const std::string& name) {
   const image_format format = image_format_for(name);
-  return format.sgi ? decode_sgi(data, size, name)
-                    : decode_wx_image(data, size, format.wx_type, name);
+  return codec_of(format, name).decode(data, size, name);
 }
 
 std::vector<std::uint8_t> encode_image(const pixel_image& image, const std::string& name) {
   const image_format format = image_format_for(name);
   if (!format.writable)
     throw image_error(name, "writing " + format.name + " files is not supported");
-  return format.sgi ? encode_sgi(image, name) : encode_wx_image(image, format.wx_type, name);
+  return codec_of(format, name).encode(image, name);
 }
 
 pixel_image load_image(const std::string& name) {

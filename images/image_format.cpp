@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "images/image_error.h"
-#include "images/native_path.h"
+#include "storage/native_path.h"
 
 namespace brismere {
 
@@ -19,22 +19,22 @@ struct extension_format {
 // GIF and PGM are read only: the toolkit writes GIF only from at most 256
 // colours, and its PNM writer always writes colour (PPM) data.
 const extension_format formats[] = {
-    {".rgb", {"SGI", true, wxBITMAP_TYPE_INVALID, true}},
-    {".rgba", {"SGI", true, wxBITMAP_TYPE_INVALID, true}},
-    {".sgi", {"SGI", true, wxBITMAP_TYPE_INVALID, true}},
-    {".bw", {"SGI", true, wxBITMAP_TYPE_INVALID, true}},
-    {".bmp", {"BMP", false, wxBITMAP_TYPE_BMP, true}},
-    {".png", {"PNG", false, wxBITMAP_TYPE_PNG, true}},
-    {".jpg", {"JPEG", false, wxBITMAP_TYPE_JPEG, true}},
-    {".jpeg", {"JPEG", false, wxBITMAP_TYPE_JPEG, true}},
-    {".tga", {"TGA", false, wxBITMAP_TYPE_TGA, true}},
-    {".tif", {"TIFF", false, wxBITMAP_TYPE_TIFF, true}},
-    {".tiff", {"TIFF", false, wxBITMAP_TYPE_TIFF, true}},
-    {".gif", {"GIF", false, wxBITMAP_TYPE_GIF, false}},
-    {".pnm", {"PNM", false, wxBITMAP_TYPE_PNM, true}},
-    {".ppm", {"PNM", false, wxBITMAP_TYPE_PNM, true}},
-    {".pgm", {"PNM", false, wxBITMAP_TYPE_PNM, false}},
-    {".pcx", {"PCX", false, wxBITMAP_TYPE_PCX, true}},
+    {".rgb", {sgi_format_name, true}},
+    {".rgba", {sgi_format_name, true}},
+    {".sgi", {sgi_format_name, true}},
+    {".bw", {sgi_format_name, true}},
+    {".bmp", {"BMP", true}},
+    {".png", {"PNG", true}},
+    {".jpg", {"JPEG", true}},
+    {".jpeg", {"JPEG", true}},
+    {".tga", {"TGA", true}},
+    {".tif", {"TIFF", true}},
+    {".tiff", {"TIFF", true}},
+    {".gif", {"GIF", false}},
+    {".pnm", {"PNM", true}},
+    {".ppm", {"PNM", true}},
+    {".pgm", {"PNM", false}},
+    {".pcx", {"PCX", true}},
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace brismere {
 
 // The two zoom levels of the view, in the order the projection dialog lists
-// them: an entry's index is the choice passed to TestGLCanvas::SetProjection.
+// them: an entry's index is the zoom choice the edit session keeps.
 // Both keep the 4:3 shape; "4x3" shows the middle half of "8x6".
 inline constexpr std::array<const char*, 2> aspect_choices = {"8x6", "4x3"};
 

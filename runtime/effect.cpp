@@ -9,14 +9,11 @@ namespace brismere {
 
 effect effect::parse(const std::string& text, const std::string& name) {
   text_cursor cursor = text.cbegin();
-  // The runtime draws nothing itself, so the texture the reader cannot load
-  // (no loader is installed) is no fault: the game loads it.
-  std::vector<std::string> unloaded_textures;
-  standard_emitter emitter = parse_standard_emitter(cursor, text.cend(), &unloaded_textures);
+  // The runtime draws nothing itself: the game loads the textures it names.
+  standard_emitter emitter = parse_standard_emitter(cursor, text.cend());
   // The reader leaves the cursor where it was only when there is no block.
   if (cursor == text.cbegin())
     throw load_error("\"" + name + "\" holds no effect: there is no <standard_emitter> block");
-  emitter.texture_id = 0;
   std::vector<std::string> names{emitter.texture_file};
   return effect(std::make_shared<const data>(data{std::move(emitter), std::move(names)}));
 }

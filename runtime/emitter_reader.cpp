@@ -1,15 +1,12 @@
 #include "runtime/emitter_reader.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <optional>
 #include <stdexcept>
 #include <string_view>
 
 #include "engine/default_emitter.h"
-#include "engine/image_open_failed.h"
 #include "runtime/color_map_reader.h"
 #include "runtime/key_search.h"
 #include "runtime/value_readers.h"
@@ -32,27 +29,10 @@ const text_pattern& closing_tag() {
   return pattern;
 }
 
-void note_failed_texture(std::vector<std::string>* failed_textures, const std::string& file) {
-  if (!failed_textures) return;
-  if (std::find(failed_textures->begin(), failed_textures->end(), file) == failed_textures->end())
-    failed_textures->push_back(file);
-}
-
-// The default texture failing is not the text's fault: it is not reported
-// (the program told the user at start), and the text may name another.
-standard_emitter default_emitter() {
-  try {
-    return make_default_emitter();
-  } catch (const oxel::oxel_error::image_open_failed&) {
-    return make_untextured_default_emitter();
-  }
-}
-
 }  // namespace
 
-standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
-                                        std::vector<std::string>* failed_textures) {
-  standard_emitter emitter = default_emitter();
+standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end) {
+  standard_emitter emitter = make_default_emitter();
   text_match opening;
   if (!search_text(cursor, end, opening_tag(), opening)) return emitter;
   text_cursor at = opening.end;
@@ -61,9 +41,6 @@ standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
   if (search_text(at, end, closing_tag(), closing)) block_limit = closing.end;
 
   search_memo memo;
-  // Only the last texture named counts, so only that one is loaded: a file
-  // naming many textures neither loads nor reports each of them.
-  std::optional<std::string> texture_file;
   key_position key;
   while (find_key(at, block_limit, key)) {
     at = key.colon + 1;
@@ -79,19 +56,12 @@ standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
     } else if (name == "lifespan") {
       read_int(emitter.lifespan, at, block_limit, &memo);
     } else if (name == "texture_file") {
-      // A key without a quoted name names the empty file, which fails to load.
+      // A key without a quoted name names the empty file; the last key counts.
       std::string file;
       read_quoted_string(file, at, block_limit, &memo);
-      texture_file = std::move(file);
+      emitter.texture_file = std::move(file);
     } else if (name == "color_fun") {
       if (auto map = parse_color_map(at, block_limit, &memo)) emitter.color_fun = std::move(*map);
-    }
-  }
-  if (texture_file) {
-    try {
-      emitter.set_texture(*texture_file);
-    } catch (const oxel::oxel_error::image_open_failed& failure) {
-      note_failed_texture(failed_textures, failure);
     }
   }
   cursor = block_limit;
@@ -115,11 +85,10 @@ std::string read_emitter_file(const std::string& path) {
   return text;
 }
 
-standard_emitter read_standard_emitter(const std::string& path,
-                                       std::vector<std::string>* failed_textures) {
+standard_emitter read_standard_emitter(const std::string& path) {
   const std::string text = read_emitter_file(path);
   text_cursor cursor = text.cbegin();
-  standard_emitter emitter = parse_standard_emitter(cursor, text.cend(), failed_textures);
+  standard_emitter emitter = parse_standard_emitter(cursor, text.cend());
   // Only a block moves the cursor. Defaults made of some other file would
   // silently replace whatever emitter the caller had.
   if (cursor == text.cbegin())

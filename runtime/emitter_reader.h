@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/standard_emitter.h"
 #include "runtime/text_search.h"
@@ -16,12 +15,9 @@ namespace brismere {
 // default emitter and the cursor stays. Otherwise the cursor ends just after
 // the block (just after the opening tag when the closing tag is missing).
 //
-// A texture the text names that cannot be loaded leaves the emitter drawing
-// with the texture it had; its name is appended once to `failed_textures` when
-// one is given. The default emitter's texture is not the text's: its failure
-// leaves the emitter untextured and is not appended.
-standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
-                                        std::vector<std::string>* failed_textures = nullptr);
+// The texture is read as a name only (texture_id stays 0): whoever draws the
+// emitter loads its image, from wherever it finds the name.
+standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end);
 
 // The whole text of an emitter file. Throws std::runtime_error naming the
 // file when it cannot be opened or read, or is too large to be one.
@@ -32,7 +28,6 @@ std::string read_emitter_file(const std::string& path);
 // "<standard_emitter>" block (an empty, binary or unrelated file): such a file
 // holds no emitter, and defaults made of it would replace the caller's. A
 // block that is damaged is not an error.
-standard_emitter read_standard_emitter(const std::string& path,
-                                       std::vector<std::string>* failed_textures = nullptr);
+standard_emitter read_standard_emitter(const std::string& path);
 
 }  // namespace brismere

@@ -5,7 +5,7 @@
 
 #include <wx/config.h>
 
-#include "engine/playback.h"
+#include "document/playback.h"
 #include "settings/setting_values.h"
 
 namespace brismere {

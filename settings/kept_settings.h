@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/packed_color.h"
-#include "engine/simulation_clock.h"
+#include "document/simulation_clock.h"
 
 class wxConfigBase;
 

@@ -12,8 +12,8 @@
 #include "dialogs/persp_matrix_dialog.h"
 #include "dialogs/tweak_bitmap_dialog.h"
 #include "dialogs/tweak_params_dialog.h"
-#include "engine/edit_session.h"
-#include "render/test_gl_canvas.h"
+#include "document/edit_session.h"
+#include "view/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 
 namespace brismere {
@@ -26,9 +26,8 @@ class editing_test : public testing::Test {
     canvas = gui::shown_canvas();
     ASSERT_NE(canvas, nullptr);
     frame = gui::main_frame();
-    emitter = canvas->emitter.get();
-    ASSERT_NE(frame->session, nullptr);
-    session = frame->session.get();
+    emitter = &frame->document.emitter();
+    session = &frame->document.session();
   }
 
   template <class Dialog>
@@ -58,7 +57,7 @@ class editing_test : public testing::Test {
 
   TestGLCanvas* canvas = nullptr;
   MyFrame* frame = nullptr;
-  standard_emitter* emitter = nullptr;
+  const standard_emitter* emitter = nullptr;
   edit_session* session = nullptr;
 };
 

@@ -9,7 +9,7 @@
 
 #include "runtime/emitter_writer.h"
 #include "tests/app/editing_fixture.h"
-#include "tests/files/file_reading.h"
+#include "tests/commands/file_reading.h"
 #include "tests/gui/file_dialog_answer.h"
 #include "tests/images/test_images.h"
 

@@ -6,7 +6,7 @@
 #include <wx/weakref.h>
 
 #include "app/my_frame.h"
-#include "render/test_gl_canvas.h"
+#include "view/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 
 namespace brismere {

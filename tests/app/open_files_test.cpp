@@ -11,8 +11,8 @@
 #include "app/my_app.h"
 #include "app/my_frame.h"
 #include "images/image_file.h"
-#include "render/test_gl_canvas.h"
-#include "tests/files/file_reading.h"
+#include "view/test_gl_canvas.h"
+#include "tests/commands/file_reading.h"
 #include "tests/gui/gui_harness.h"
 #include "tests/images/test_images.h"
 #include "tests/runtime/emitter_texts.h"
@@ -68,7 +68,6 @@ class OpenFilesTest : public testing::Test {
   void SetUp() override {
     canvas = gui::shown_canvas();
     ASSERT_NE(canvas, nullptr);
-    ASSERT_NE(canvas->emitter, nullptr);
     ASSERT_FALSE(fs::exists("particle_images/open_files_probe.rgb"));
     fs::create_directory(folder.file("particle_images"));
   }
@@ -110,8 +109,8 @@ TEST_F(OpenFilesTest, AFileOnTheCommandLineStartsImported) {
   gui::restart_app();
   canvas = gui::shown_canvas();
   ASSERT_NE(canvas, nullptr);
-  EXPECT_EQ(canvas->emitter->lifespan, 200);
-  EXPECT_EQ(canvas->emitter->texture_file, probe_texture);
+  EXPECT_EQ(canvas->document().emitter().lifespan, 200);
+  EXPECT_EQ(canvas->document().emitter().texture_file, probe_texture);
   EXPECT_TRUE(gui::shown_messages().empty());
   EXPECT_TRUE(gui::pump_until([this] { return centre_shows(canvas, red); }));
 }
@@ -121,12 +120,12 @@ TEST_F(OpenFilesTest, AMissingFileOnTheCommandLineStartsTheDefaultEmitterAndSays
   gui::restart_app();
   canvas = gui::shown_canvas();
   ASSERT_NE(canvas, nullptr);
-  EXPECT_EQ(canvas->emitter->lifespan, 120);
-  EXPECT_EQ(canvas->emitter->texture_file, "particle_images\\particle8.rgb");
+  EXPECT_EQ(canvas->document().emitter().lifespan, 120);
+  EXPECT_EQ(canvas->document().emitter().texture_file, "particle_images\\particle8.rgb");
   ASSERT_EQ(gui::shown_messages().size(), 1u);
   EXPECT_TRUE(any_message_has("no_such.spe"));
   EXPECT_TRUE(any_message_has("No such file or directory"));
-  EXPECT_TRUE(gui::pump_until([this] { return !canvas->emitter->particles.empty(); }));
+  EXPECT_TRUE(gui::pump_until([this] { return !canvas->document().emitter().particles.empty(); }));
 }
 
 TEST_F(OpenFilesTest, ADroppedEmitterFileIsImported) {
@@ -137,7 +136,7 @@ TEST_F(OpenFilesTest, ADroppedEmitterFileIsImported) {
   files.Add(folder.file("picture.png"));
   files.Add(path);
   EXPECT_TRUE(target->OnDropFiles(10, 10, files));
-  EXPECT_EQ(canvas->emitter->lifespan, 200);
+  EXPECT_EQ(canvas->document().emitter().lifespan, 200);
   EXPECT_TRUE(gui::shown_messages().empty());
   EXPECT_TRUE(gui::pump_until([this] { return centre_shows(canvas, green); }));
   ASSERT_FALSE(recent_labels().empty());
@@ -147,11 +146,11 @@ TEST_F(OpenFilesTest, ADroppedEmitterFileIsImported) {
 TEST_F(OpenFilesTest, ADropWithoutAnEmitterFileChangesNothingAndSaysSo) {
   auto* target = dynamic_cast<wxFileDropTarget*>(canvas->GetDropTarget());
   ASSERT_NE(target, nullptr);
-  canvas->emitter->lifespan = 77;
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.lifespan = 77; });
   wxArrayString files;
   files.Add(folder.file("picture.png"));
   EXPECT_FALSE(target->OnDropFiles(10, 10, files));
-  EXPECT_EQ(canvas->emitter->lifespan, 77);
+  EXPECT_EQ(canvas->document().emitter().lifespan, 77);
   ASSERT_EQ(gui::shown_messages().size(), 1u);
   EXPECT_TRUE(any_message_has("picture.png"));
 }
@@ -180,10 +179,10 @@ TEST_F(OpenFilesTest, RecentFilesLastAcrossARestartAndAVanishedOneIsDroppedWhenC
   labels = recent_labels();
   ASSERT_EQ(labels.size(), 1u);
   EXPECT_TRUE(labels[0].Contains("first.spe"));
-  EXPECT_EQ(canvas->emitter->lifespan, 120) << "nothing was imported";
+  EXPECT_EQ(canvas->document().emitter().lifespan, 120) << "nothing was imported";
 
   gui::send_menu(gui::main_frame(), id_first_recent_file);
-  EXPECT_EQ(canvas->emitter->lifespan, 200);
+  EXPECT_EQ(canvas->document().emitter().lifespan, 200);
 
   delete wxConfigBase::Set(nullptr);
   gui::restart_app();
@@ -208,7 +207,7 @@ TEST_F(OpenFilesTest, ATextureOnlyBesideTheEmitterFileIsFoundAndKeepsItsName) {
   const std::string path = probe_emitter(blue);
   ASSERT_TRUE(gui::main_frame()->ImportEmitterFile(path));
   EXPECT_TRUE(gui::shown_messages().empty());
-  EXPECT_EQ(canvas->emitter->texture_file, probe_texture);
+  EXPECT_EQ(canvas->document().emitter().texture_file, probe_texture);
   EXPECT_TRUE(gui::pump_until([this] { return centre_shows(canvas, blue); }));
 }
 

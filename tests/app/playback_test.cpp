@@ -12,9 +12,9 @@
 #include <wx/uiaction.h>
 
 #include "app/my_frame.h"
-#include "app/playback_status.h"
-#include "engine/playback.h"
-#include "render/test_gl_canvas.h"
+#include "document/playback_status.h"
+#include "document/playback.h"
+#include "view/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 #include "tests/images/test_images.h"
 
@@ -64,11 +64,10 @@ class Playback : public testing::Test {
   void SetUp() override {
     canvas = gui::shown_canvas();
     ASSERT_NE(canvas, nullptr);
-    ASSERT_NE(canvas->emitter, nullptr);
     frame = gui::main_frame();
   }
 
-  std::int64_t steps() const { return canvas->player.steps_since_restart(); }
+  std::int64_t steps() const { return canvas->document().player().steps_since_restart(); }
 
   // A key pressed on the real keyboard while the view has the focus.
   void press(int key, int modifiers = wxMOD_NONE) {
@@ -79,8 +78,8 @@ class Playback : public testing::Test {
   }
 
   void pause() {
-    if (!canvas->player.paused()) gui::send_menu(frame, id_pause_resume);
-    ASSERT_TRUE(canvas->player.paused());
+    if (!canvas->document().player().paused()) gui::send_menu(frame, id_pause_resume);
+    ASSERT_TRUE(canvas->document().player().paused());
   }
 
   wxString menu_label(int id) { return frame->GetMenuBar()->FindItem(id)->GetItemLabel(); }
@@ -158,20 +157,20 @@ TEST_F(Playback, RightArrowAndFullStopStepAPausedFrameOnce) {
   ASSERT_TRUE(gui::pump_until([&] { return steps() > paused_at + 1; }));
   gui::pump(gui::milliseconds(200));
   EXPECT_EQ(steps(), paused_at + 2);
-  EXPECT_TRUE(canvas->player.paused());
+  EXPECT_TRUE(canvas->document().player().paused());
 }
 
 TEST_F(Playback, SpaceTogglesPauseAndTheMenuSaysWhichComesNext) {
   gui::pump(gui::milliseconds(100));
   press(WXK_SPACE);
-  ASSERT_TRUE(gui::pump_until([&] { return canvas->player.paused(); }));
+  ASSERT_TRUE(gui::pump_until([&] { return canvas->document().player().paused(); }));
   EXPECT_EQ(menu_label(id_pause_resume), "&Resume\tSpace");
   const std::int64_t paused_at = steps();
   gui::pump(gui::milliseconds(300));
   EXPECT_EQ(steps(), paused_at);
 
   press(WXK_SPACE);
-  ASSERT_TRUE(gui::pump_until([&] { return !canvas->player.paused(); }));
+  ASSERT_TRUE(gui::pump_until([&] { return !canvas->document().player().paused(); }));
   EXPECT_EQ(menu_label(id_pause_resume), "&Pause\tSpace");
   EXPECT_TRUE(gui::pump_until([&] { return steps() > paused_at + 5; }));
 }
@@ -209,7 +208,7 @@ TEST_F(Playback, StatusBarCarriesTheLiveCountAndTheState) {
   gui::pump(gui::milliseconds(400));
   pause();
   // The status bar's own timer brings the figures, paused too.
-  const std::string count = std::to_string(canvas->emitter->particles.size()) + " particles";
+  const std::string count = std::to_string(canvas->document().emitter().particles.size()) + " particles";
   EXPECT_TRUE(gui::pump_until([&] { return bar->GetStatusText(0) == count; }))
       << bar->GetStatusText(0);
   EXPECT_TRUE(gui::pump_until([&] { return bar->GetStatusText(4) == wxString::FromUTF8("Paused (1×)"); }))
@@ -237,10 +236,10 @@ TEST_F(Playback, StatusBarCarriesTheLiveCountAndTheState) {
 
   // At the particle limit it says that emission is held back. Paused, the
   // view is not redrawn with all those particles.
-  canvas->emitter->particles.resize(max_live_particles);
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.particles.resize(max_live_particles); });
   frame->UpdateStatusBar();
   EXPECT_TRUE(bar->GetStatusText(0).Contains("emission held back")) << bar->GetStatusText(0);
-  canvas->emitter->particles.clear();
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.particles.clear(); });
 }
 
 TEST_F(Playback, StatusBarCanBeHiddenAndTheViewTakesItsPlace) {
@@ -264,7 +263,7 @@ TEST_F(Playback, SpeedItemsChangeTheStepsPerSecond) {
   for (const speed_case& c : cases) {
     SCOPED_TRACE(c.menu_id);
     gui::send_menu(frame, c.menu_id);
-    EXPECT_EQ(canvas->player.speed(), c.speed);
+    EXPECT_EQ(canvas->document().player().speed(), c.speed);
     const auto index = std::find(playback_speeds.begin(), playback_speeds.end(), c.speed) -
                        playback_speeds.begin();
     EXPECT_TRUE(frame->GetMenuBar()->FindItem(id_first_speed + int(index))->IsChecked());
@@ -273,7 +272,7 @@ TEST_F(Playback, SpeedItemsChangeTheStepsPerSecond) {
 
 TEST_F(Playback, BackgroundColourFromTheColourDialogIsDrawnAndCaptured) {
   pause();
-  canvas->emitter->particles.clear();
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.particles.clear(); });
   wxColour offered;
   wxTEST_DIALOG(gui::send_menu(frame, id_background_colour),
                 colour_dialog_answer(wxColour(200, 30, 60), offered));
@@ -304,7 +303,7 @@ TEST_F(Playback, SpeedBackgroundStatusBarAndPlacementLastBetweenRuns) {
   frame = gui::main_frame();
   canvas = gui::shown_canvas();
   ASSERT_NE(canvas, nullptr);
-  EXPECT_EQ(canvas->player.speed(), 120);
+  EXPECT_EQ(canvas->document().player().speed(), 120);
   EXPECT_TRUE(frame->GetMenuBar()->FindItem(id_first_speed + 3)->IsChecked());
   EXPECT_EQ(canvas->Background().g, 20);
   EXPECT_FALSE(frame->GetStatusBar()->IsShown());

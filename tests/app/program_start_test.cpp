@@ -15,7 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "tests/files/file_reading.h"
+#include "tests/commands/file_reading.h"
 #include "tests/runtime/emitter_texts.h"
 
 namespace brismere {

@@ -10,8 +10,8 @@
 #include "engine/emitter_settings.h"
 #include "runtime/emitter_writer.h"
 #include "tests/app/editing_fixture.h"
-#include "tests/files/emitter_file_dialog_check.h"
-#include "tests/files/file_reading.h"
+#include "tests/commands/emitter_file_dialog_check.h"
+#include "tests/commands/file_reading.h"
 #include "tests/images/test_images.h"
 
 namespace brismere {

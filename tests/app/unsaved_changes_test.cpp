@@ -1,11 +1,14 @@
 #include <wx/msgdlg.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/app/editing_fixture.h"
-#include "tests/files/file_reading.h"
+#include "tests/commands/file_reading.h"
 #include "tests/gui/file_dialog_answer.h"
+#include "tests/gui/working_folder.h"
 #include "tests/images/test_images.h"
 
 namespace brismere {
@@ -178,6 +181,41 @@ TEST_F(UnsavedChangesTest, AfterAnExportQuitQuitsAtOnceAndTheQuestionNamesTheFil
   gui::send_menu(frame, wxID_UNDO);
   wxWeakRef<MyFrame> window = frame;
   // Nothing differs from the file: no question (any would fail the test).
+  gui::send_menu(frame, wxID_EXIT);
+  EXPECT_TRUE(gui::pump_until([&] { return !window; }));
+}
+
+// A new user starts the program in a folder without its textures, copies
+// them in and presses F5: the texture now loads, and since nothing the file
+// would hold has changed, the title stays unmarked, nothing can be undone
+// and quitting asks nothing.
+TEST_F(UnsavedChangesTest, ATextureThatReturnsOnReloadLeavesNothingUnsaved) {
+  scoped_working_folder in_empty_folder(folder.file(""));
+  gui::restart_app();
+  SetUp();
+  ASSERT_EQ(emitter->texture_id, 0u);
+  ASSERT_EQ(gui::shown_messages().size(), 1u);
+  EXPECT_EQ(title(), "Brismere");
+
+  std::filesystem::copy(std::filesystem::path(std::string(in_empty_folder.previous())) /
+                            "particle_images",
+                        folder.file("particle_images"));
+  canvas->SetFocus();
+  wxUIActionSimulator keys;
+  // Without a window manager, keys go to the window under the pointer.
+  keys.MouseMove(canvas->GetScreenRect().GetPosition() + wxPoint(3, 3));
+  gui::pump(gui::milliseconds(100));
+  keys.Char(WXK_F5);
+  ASSERT_TRUE(gui::pump_until([&] { return emitter->texture_id != 0; }));
+  EXPECT_EQ(title(), "Brismere");
+  EXPECT_FALSE(edit_item_enabled(wxID_UNDO));
+  EXPECT_EQ(gui::shown_messages().size(), 1u);
+  frame->document.step_once(frame_loop_now());
+  EXPECT_EQ(emitter->particles.back().sprite.texture_id, emitter->texture_id);
+
+  wxWeakRef<MyFrame> window = frame;
+  // Nothing differs from what the program started with: no question (any
+  // would fail the test).
   gui::send_menu(frame, wxID_EXIT);
   EXPECT_TRUE(gui::pump_until([&] { return !window; }));
 }

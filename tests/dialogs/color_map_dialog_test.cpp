@@ -287,7 +287,9 @@ TEST_F(ColorMapDialogTest, AComponentOutsideZeroTo255IsRefusedAndTheFieldReverts
 TEST_F(ColorMapDialogTest, AComponentOf300FromAFileIsShownAsHeldAndKeptByAChange) {
   // Files still hold what they hold; the editor shows it and a change of
   // another member keeps it.
-  emitter->color_fun = color_map({{0, {300, 0, 0, 255}}, {1, {0, 0, 255, 255}}});
+  gui::set_up_live_emitter([](standard_emitter& e) {
+    e.color_fun = color_map({{0, {300, 0, 0, 255}}, {1, {0, 0, 255, 255}}});
+  });
   dialog = open_dialog();
   EXPECT_EQ(shown_rows()[0], "0.00 :: (300 , 000 , 000, 255)");
   select(0);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/color_map_strip.h"
-#include "images/checkerboard.h"
+#include "wx_images/checkerboard.h"
 #include "tests/dialogs/color_map_dialog_fixture.h"
 
 namespace brismere {

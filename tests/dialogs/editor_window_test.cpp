@@ -150,7 +150,7 @@ TEST_F(EditorWindowTest, AClickElsewhereCommitsAndLeavingAnUntouchedFieldChanges
   auto* dialog = dynamic_cast<TweakParamsDialog*>(open_editor(editors[0]));
   ASSERT_NE(dialog, nullptr);
   // More digits than the field shows: passing through must not round it.
-  emitter->speed = 1.236f;
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.speed = 1.236f; });
   focus(dialog->speed_ctrl);
   focus(dialog->force_ctrl);
   gui::pump(gui::milliseconds(50));
@@ -182,7 +182,7 @@ TEST_F(EditorWindowTest, EscapeDropsTextBeingTypedAndClosesWithoutCommitting) {
   EXPECT_TRUE(gui::pump_until([&] { return !is_open(colors); }));
   EXPECT_EQ(emitter->color_fun.points()[1].color.g, 0.0f);
   // The view runs on.
-  emitter->particles.clear();
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.particles.clear(); });
   EXPECT_TRUE(gui::pump_until([&] { return !emitter->particles.empty(); }));
 }
 

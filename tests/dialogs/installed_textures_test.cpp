@@ -13,8 +13,8 @@
 
 #include "app/my_frame.h"
 #include "dialogs/tweak_bitmap_dialog.h"
-#include "engine/texture_cache.h"
-#include "render/test_gl_canvas.h"
+#include "textures/texture_cache.h"
+#include "view/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 #include "tests/images/test_images.h"
 
@@ -51,9 +51,8 @@ class InstalledTexturesTest : public testing::Test {
 
 TEST_F(InstalledTexturesTest, StartTexturedAndChooseAmongTheInstalledTextures) {
   EXPECT_TRUE(gui::shown_messages().empty()) << gui::shown_messages().front();
-  ASSERT_NE(canvas->emitter, nullptr);
-  EXPECT_EQ(canvas->emitter->texture_file, "particle_images\\particle8.rgb");
-  EXPECT_NE(canvas->emitter->texture_id, 0u);
+  EXPECT_EQ(canvas->document().emitter().texture_file, "particle_images\\particle8.rgb");
+  EXPECT_NE(canvas->document().emitter().texture_id, 0u);
 
   gui::send_menu(gui::main_frame(), id_change_bitmap);
   auto* dialog = gui::newest_window_of_type<TweakBitmapDialog>();
@@ -67,10 +66,10 @@ TEST_F(InstalledTexturesTest, StartTexturedAndChooseAmongTheInstalledTextures) {
 
   const int spark = choice->FindString("spark.rgb", true);
   ASSERT_NE(spark, wxNOT_FOUND);
-  const std::uint32_t before = canvas->emitter->texture_id;
+  const std::uint32_t before = canvas->document().emitter().texture_id;
   gui::send_choice(choice, spark);
-  EXPECT_EQ(canvas->emitter->texture_file, "particle_images\\spark.rgb");
-  EXPECT_NE(canvas->emitter->texture_id, before);
+  EXPECT_EQ(canvas->document().emitter().texture_file, "particle_images\\spark.rgb");
+  EXPECT_NE(canvas->document().emitter().texture_id, before);
   EXPECT_TRUE(dialog->preview->GetBitmap().IsOk());
   EXPECT_TRUE(gui::shown_messages().empty());
   EXPECT_TRUE(working.entries().empty());

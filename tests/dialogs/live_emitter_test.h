@@ -6,20 +6,19 @@
 #include <wx/textctrl.h>
 
 #include "engine/standard_emitter.h"
-#include "render/test_gl_canvas.h"
+#include "view/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 
 namespace brismere {
 
 // A fixture for editors of the running emitter: the main window is shown and
-// drawing, and `emitter` is the canvas's live one.
+// drawing, and `emitter` is the live one of its document.
 class live_emitter_test : public testing::Test {
  protected:
   void SetUp() override {
     TestGLCanvas* canvas = gui::shown_canvas();
     ASSERT_NE(canvas, nullptr);
-    emitter = canvas->emitter.get();
-    ASSERT_NE(emitter, nullptr);
+    emitter = &canvas->document().emitter();
   }
 
   // Chooses the menu item and returns the editor it opened.
@@ -31,7 +30,7 @@ class live_emitter_test : public testing::Test {
 
   static std::string text(const wxTextCtrl* field) { return field->GetValue().utf8_string(); }
 
-  standard_emitter* emitter = nullptr;
+  const standard_emitter* emitter = nullptr;
 };
 
 }  // namespace brismere

@@ -6,8 +6,8 @@
 
 #include "app/my_frame.h"
 #include "dialogs/persp_matrix_dialog.h"
-#include "engine/edit_session.h"
-#include "render/test_gl_canvas.h"
+#include "document/edit_session.h"
+#include "view/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 
 namespace brismere {
@@ -51,7 +51,7 @@ TEST_F(PerspMatrixDialogTest, OpensModelessWithTheTwoChoicesAndTheZoomInEffectSe
   EXPECT_EQ(dialog->GetParent(), gui::main_frame());
   EXPECT_TRUE(dialog->IsShown());
   EXPECT_FALSE(dialog->IsModal());
-  EXPECT_EQ(dialog->session, gui::main_frame()->session.get());
+  EXPECT_EQ(dialog->session, &gui::main_frame()->document.session());
   ASSERT_EQ(choice->GetCount(), 2u);
   EXPECT_EQ(choice->GetString(0), "8x6");
   EXPECT_EQ(choice->GetString(1), "4x3");

@@ -15,10 +15,10 @@
 
 #include "app/my_frame.h"
 #include "dialogs/tweak_bitmap_dialog.h"
-#include "engine/texture_cache.h"
-#include "images/checkerboard.h"
+#include "textures/texture_cache.h"
+#include "wx_images/checkerboard.h"
 #include "images/image_file.h"
-#include "render/test_gl_canvas.h"
+#include "view/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 
 namespace brismere {
@@ -71,8 +71,7 @@ class TweakBitmapDialogTest : public testing::Test {
     gui::restart_app();
     canvas = gui::shown_canvas();
     ASSERT_NE(canvas, nullptr);
-    ASSERT_NE(canvas->emitter, nullptr);
-    ASSERT_EQ(canvas->emitter->texture_file, "particle_images\\particle8.rgb");
+    ASSERT_EQ(canvas->document().emitter().texture_file, "particle_images\\particle8.rgb");
   }
 
   void TearDown() override {
@@ -161,7 +160,7 @@ TEST_F(TweakBitmapDialogTest, ListsThePlainVisibleFilesAndSelectsAndPreviewsTheC
 TEST_F(TweakBitmapDialogTest, AChoiceSwitchesTheTextureOfNewParticlesOnlyAndThePreview) {
   TweakBitmapDialog* dialog = open_dialog();
   ASSERT_NE(dialog, nullptr);
-  standard_emitter& emitter = *canvas->emitter;
+  const standard_emitter& emitter = canvas->document().emitter();
   ASSERT_TRUE(gui::pump_until([&] { return !emitter.particles.empty(); }));
   const std::uint32_t old_texture = emitter.texture_id;
   const std::size_t alive = emitter.particles.size();
@@ -176,7 +175,7 @@ TEST_F(TweakBitmapDialogTest, AChoiceSwitchesTheTextureOfNewParticlesOnlyAndTheP
   EXPECT_EQ(image_size_of("particle_images\\square.rgb"), wxSize(16, 16));
   EXPECT_EQ(dialog->preview->GetBitmap().GetSize(), wxSize(preview_side, preview_side));
 
-  emitter.step();
+  canvas->document().step_once(frame_loop_now());
   EXPECT_EQ(emitter.particles.back().sprite.texture_id, emitter.texture_id);
   ASSERT_GE(alive, 1u);
   EXPECT_EQ(emitter.particles.front().sprite.texture_id, old_texture);
@@ -193,23 +192,23 @@ TEST_F(TweakBitmapDialogTest, ChoosingTheSameFileTwiceLoadsItOnceEvenFromAnother
   const std::size_t loaded = cache.size();
 
   choose(choice_of(first), "square.rgb");
-  const std::uint32_t square = canvas->emitter->texture_id;
+  const std::uint32_t square = canvas->document().emitter().texture_id;
   EXPECT_EQ(cache.size(), loaded + 1);
   choose(choice_of(first), "square.rgb");
   choose(choice_of(second), "square.rgb");
   EXPECT_EQ(cache.size(), loaded + 1);
-  EXPECT_EQ(canvas->emitter->texture_id, square);
+  EXPECT_EQ(canvas->document().emitter().texture_id, square);
 
   // Back to the start-up texture: already loaded, nothing read.
   choose(choice_of(second), "particle8.rgb");
   EXPECT_EQ(cache.size(), loaded + 1);
-  EXPECT_EQ(canvas->emitter->texture_file, "particle_images\\particle8.rgb");
+  EXPECT_EQ(canvas->document().emitter().texture_file, "particle_images\\particle8.rgb");
 }
 
 TEST_F(TweakBitmapDialogTest, AFileThatIsNoImageKeepsThePreviousTextureDrawingAndTellsTheUser) {
   TweakBitmapDialog* dialog = open_dialog();
   ASSERT_NE(dialog, nullptr);
-  standard_emitter& emitter = *canvas->emitter;
+  const standard_emitter& emitter = canvas->document().emitter();
   choose(choice_of(dialog), "square.rgb");
   const std::uint32_t square = emitter.texture_id;
   const std::size_t loaded = texture_cache::instance().size();
@@ -229,8 +228,8 @@ TEST_F(TweakBitmapDialogTest, AFileThatIsNoImageKeepsThePreviousTextureDrawingAn
   EXPECT_TRUE(any_message_names("square.rgb"));
 
   // New particles still come with the square texture and are drawn.
-  emitter.particles.clear();
-  emitter.step();
+  gui::set_up_live_emitter([](standard_emitter& e) { e.particles.clear(); });
+  canvas->document().step_once(frame_loop_now());
   ASSERT_FALSE(emitter.particles.empty());
   EXPECT_EQ(emitter.particles.back().sprite.texture_id, square);
   const gui::rgb_frame frame = gui::render_and_read_back(canvas);
@@ -248,8 +247,7 @@ TEST_F(TweakBitmapDialogTest, ACurrentTextureOutsideTheFolderLeavesNothingSelect
   // A texture read from an emitter file may lie elsewhere.
   fs::create_directory(work / "other");
   fs::copy_file(work / "particle_images" / "square.rgb", work / "other" / "square.rgb");
-  canvas->MakeContextCurrent();
-  canvas->emitter->set_texture("other\\square.rgb");
+  gui::set_up_live_emitter([](standard_emitter& e) { e.texture_file = "other\\square.rgb"; });
 
   TweakBitmapDialog* dialog = open_dialog();
   ASSERT_NE(dialog, nullptr);
@@ -267,7 +265,7 @@ TEST_F(TweakBitmapDialogTest, AMissingFolderGivesAnEmptyListAndAMissingCurrentTe
   EXPECT_FALSE(dialog->preview->GetBitmap().IsOk());
   EXPECT_TRUE(any_message_names("particle8.rgb"));
   // The running emitter keeps its texture, which lives in OpenGL.
-  EXPECT_NE(canvas->emitter->texture_id, 0u);
+  EXPECT_NE(canvas->document().emitter().texture_id, 0u);
 }
 
 // After an import that named a missing texture the emitter's name is one no
@@ -281,7 +279,7 @@ TEST_F(TweakBitmapDialogTest, AnUnreadableCurrentTextureIsReportedOncePerName) {
     return std::count_if(gui::shown_messages().begin(), gui::shown_messages().end(),
                          [&](const wxString& message) { return message.Contains(name); });
   };
-  canvas->emitter->texture_file = first;
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.texture_file = first; });
   for (int opened = 0; opened < 3; ++opened) {
     TweakBitmapDialog* dialog = open_dialog();
     ASSERT_NE(dialog, nullptr);
@@ -290,7 +288,7 @@ TEST_F(TweakBitmapDialogTest, AnUnreadableCurrentTextureIsReportedOncePerName) {
   }
   EXPECT_EQ(messages_naming(first), 1);
 
-  canvas->emitter->texture_file = second;
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.texture_file = second; });
   open_dialog();
   open_dialog();
   EXPECT_EQ(messages_naming(second), 1);

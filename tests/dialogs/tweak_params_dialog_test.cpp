@@ -119,11 +119,13 @@ TEST_F(TweakParamsDialogTest, RejectedTextRevertsToTheValueInForceAndChangesNoth
   ASSERT_NE(dialog, nullptr);
   // Values in force that differ from the texts the dialog opened with, and
   // more decimals than are shown: the revert shows the emitter, rounded.
-  emitter->lifespan = 77;
-  emitter->dir = 0.5f;  // 28.6478898... degrees
-  emitter->emit_rate = 9;
-  emitter->speed = 1.236f;
-  emitter->g = -0.004f;
+  gui::set_up_live_emitter([](standard_emitter& e) {
+    e.lifespan = 77;
+    e.dir = 0.5f;  // 28.6478898... degrees
+    e.emit_rate = 9;
+    e.speed = 1.236f;
+    e.g = -0.004f;
+  });
 
   struct reject_case {
     wxTextCtrl* field;
@@ -203,7 +205,7 @@ TEST_F(TweakParamsDialogTest, CommitsReadAndWriteFullStopsUnderACommaLocale) {
   gui::send_text_enter(dialog->direction_ctrl, "-.5");
   EXPECT_EQ(emitter->dir, float(-0.5 * 0.017453292519943295));
 
-  emitter->lifespan = 12345;
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.lifespan = 12345; });
   gui::send_text_enter(dialog->speed_ctrl, "1,5");
   EXPECT_EQ(text(dialog->speed_ctrl), "1234.75");
   gui::send_text_enter(dialog->direction_ctrl, "?");
@@ -216,7 +218,7 @@ TEST_F(TweakParamsDialogTest, TheSimulationRunsWithAnEditorOpenAndUsesTheNewRate
   TweakParamsDialog* dialog = open_dialog();
   ASSERT_NE(dialog, nullptr);
   gui::send_text_enter(dialog->emit_rate_ctrl, "0");
-  emitter->particles.clear();
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.particles.clear(); });
   gui::pump(gui::milliseconds(100));
   EXPECT_TRUE(emitter->particles.empty());
   gui::send_text_enter(dialog->emit_rate_ctrl, "3");

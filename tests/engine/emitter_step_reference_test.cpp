@@ -11,7 +11,6 @@
 #include "engine/random_generator.h"
 #include "engine/standard_emitter.h"
 #include "engine/step_scale.h"
-#include "tests/engine/counting_texture_loader.h"
 
 namespace brismere {
 
@@ -60,10 +59,11 @@ bool same_bits(const particle& a, const particle& b) {
 }
 
 TEST(EmitterStepReference, MatchesTheLiteralAlgorithmBitForBit) {
-  installed_texture_loader installed;
   standard_emitter fast = make_default_emitter();
+  fast.texture_id = 7;
   standard_emitter reference = fast;
-  random_generator reference_random = random_generator::shared();
+  random_generator fast_random;
+  random_generator reference_random;
 
   // Parameters change between steps the way the editors change them.
   const color_map second_map({{0, {400, -20, 3, 255}}, {0.5f, {0, 300, 3, 0}}, {0.5f, {9, 9, 9, 9}}});
@@ -77,7 +77,7 @@ TEST(EmitterStepReference, MatchesTheLiteralAlgorithmBitForBit) {
       if (step == 320) e->emit_rate = 3, e->lifespan = 1000;
       if (step == 330) e->lifespan = 1;  // fewer ages than particles
     }
-    fast.step();
+    fast.step(fast_random);
     reference_step(reference, reference_random);
     ASSERT_EQ(reference.particles.size(), fast.particles.size()) << "step " << step;
     for (std::size_t i = 0; i < fast.particles.size(); ++i) {

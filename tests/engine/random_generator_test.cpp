@@ -29,9 +29,11 @@ TEST(RandomGenerator, StaysWithinRangeAndCoversIt) {
   EXPECT_EQ(random_generator::max, highest);
 }
 
-TEST(RandomGenerator, ACopyPredictsTheSharedSequence) {
-  random_generator copy = random_generator::shared();
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(copy.draw(), random_generator::shared().draw());
+TEST(RandomGenerator, ACopyPredictsTheNextDraws) {
+  random_generator generator;
+  for (int i = 0; i < 7; ++i) generator.draw();
+  random_generator copy = generator;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(copy.draw(), generator.draw());
 }
 
 TEST(RandomGenerator, RestartGivesTheDrawsOfAFreshRunAgain) {

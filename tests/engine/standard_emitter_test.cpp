@@ -8,10 +8,8 @@
 #include <vector>
 
 #include "engine/default_emitter.h"
-#include "engine/image_open_failed.h"
 #include "engine/random_generator.h"
 #include "engine/step_scale.h"
-#include "tests/engine/counting_texture_loader.h"
 
 namespace brismere {
 
@@ -32,8 +30,8 @@ class StandardEmitterTest : public ::testing::Test {
     return p;
   }
 
-  installed_texture_loader installed;
-  counting_texture_loader& loader = installed.loader;
+  // The run's random sequence, from its start.
+  random_generator random;
 };
 
 TEST_F(StandardEmitterTest, DefaultConfiguration) {
@@ -49,43 +47,17 @@ TEST_F(StandardEmitterTest, DefaultConfiguration) {
   EXPECT_EQ(0.5f, emitter.speed);
   EXPECT_EQ("particle_images\\particle8.rgb", emitter.texture_file);
   EXPECT_EQ(std::string(1, '\\'), emitter.texture_file.substr(15, 1));
-  EXPECT_EQ(loader.loaded_names.at(0), emitter.texture_id);
+  // The texture is the graphics side's to load: none yet.
+  EXPECT_EQ(0u, emitter.texture_id);
   ASSERT_EQ(3u, emitter.color_fun.points().size());
   EXPECT_EQ(0.3f, emitter.color_fun.points()[1].key);
   EXPECT_EQ(140.0f, emitter.color_fun.points()[1].color.a);
 }
 
-TEST_F(StandardEmitterTest, MissingDefaultTextureRaisesAndTheUntexturedOneRunsOn) {
-  loader.missing.insert(default_texture_file);
-  try {
-    make_default_emitter();
-    FAIL() << "built an emitter without its texture";
-  } catch (const oxel::oxel_error::image_open_failed& failure) {
-    EXPECT_EQ(default_texture_file, failure);
-  }
-  const std::size_t loads = loader.loads.size();
-  standard_emitter emitter = make_untextured_default_emitter();
-  EXPECT_EQ(loads, loader.loads.size());
-  EXPECT_EQ(0u, emitter.texture_id);
-  EXPECT_EQ(default_texture_file, emitter.texture_file);
-  EXPECT_EQ(120, emitter.lifespan);
-  emitter.step();
-  ASSERT_EQ(2u, emitter.particles.size());
-  EXPECT_EQ(0u, emitter.particles[0].sprite.texture_id);
-}
-
-TEST_F(StandardEmitterTest, TwoEmittersWithOneTextureShareOneLoad) {
-  const standard_emitter first = make_default_emitter();
-  const standard_emitter second({1, 2, 0}, 0, 5, 1, 10, 1, default_texture_file,
-                                default_color_map());
-  EXPECT_EQ(first.texture_id, second.texture_id);
-  EXPECT_EQ(1, loader.loads_of(default_texture_file));
-}
-
 TEST_F(StandardEmitterTest, FirstStepEmitsAndUpdatesEachParticleOnce) {
   standard_emitter emitter = make_default_emitter();
-  random_generator draws = random_generator::shared();
-  emitter.step();
+  random_generator draws = random;
+  emitter.step(random);
   ASSERT_EQ(2u, emitter.particles.size());
 
   // The force of the default emitter, along +x.
@@ -126,7 +98,7 @@ TEST_F(StandardEmitterTest, FirstStepEmitsAndUpdatesEachParticleOnce) {
 
 TEST_F(StandardEmitterTest, SteadyStateDropsTheTwoOldestEachStep) {
   standard_emitter emitter = make_default_emitter();
-  for (int i = 0; i < 120; ++i) emitter.step();
+  for (int i = 0; i < 120; ++i) emitter.step(random);
   ASSERT_EQ(240u, emitter.particles.size());
   for (std::size_t i = 0; i < emitter.particles.size(); ++i) {
     ASSERT_EQ(120 - static_cast<int>(i / 2), emitter.particles[i].age) << i;
@@ -136,7 +108,7 @@ TEST_F(StandardEmitterTest, SteadyStateDropsTheTwoOldestEachStep) {
 
   const std::vector<particle> before = emitter.particles;
   const particle* storage = emitter.particles.data();
-  emitter.step();
+  emitter.step(random);
   ASSERT_EQ(240u, emitter.particles.size());
   EXPECT_EQ(storage, emitter.particles.data());
   // The survivors keep their order: the former third is now first.
@@ -155,7 +127,7 @@ TEST_F(StandardEmitterTest, LifespanZeroOrNegativeLeavesNothingAlive) {
     standard_emitter emitter = make_default_emitter();
     emitter.lifespan = lifespan;
     for (int i = 0; i < 3; ++i) {
-      emitter.step();
+      emitter.step(random);
       EXPECT_TRUE(emitter.particles.empty());
     }
   }
@@ -166,16 +138,16 @@ TEST_F(StandardEmitterTest, NoEmissionAtZeroOrNegativeRateWhileTheLivingRunOut) 
     SCOPED_TRACE(rate);
     standard_emitter emitter = make_default_emitter();
     emitter.lifespan = 3;
-    emitter.step();
+    emitter.step(random);
     emitter.emit_rate = rate;
     const float x_before = emitter.particles[0].position.x;
-    emitter.step();
+    emitter.step(random);
     ASSERT_EQ(2u, emitter.particles.size());
     EXPECT_EQ(2, emitter.particles[0].age);
     EXPECT_NE(x_before, emitter.particles[0].position.x);
-    emitter.step();
+    emitter.step(random);
     EXPECT_EQ(2u, emitter.particles.size());
-    emitter.step();
+    emitter.step(random);
     EXPECT_TRUE(emitter.particles.empty());
   }
 }
@@ -186,7 +158,7 @@ TEST_F(StandardEmitterTest, AdjacentDeathsLeaveTheNextParticleUpdatedOnce) {
   emitter.lifespan = 10;
   emitter.particles = {particle_aged(4, 1), particle_aged(10, 2), particle_aged(12, 3),
                        particle_aged(7, 4), particle_aged(10, 5), particle_aged(2, 6)};
-  emitter.step();
+  emitter.step(random);
   ASSERT_EQ(3u, emitter.particles.size());
   const struct {
     std::int32_t age;
@@ -204,10 +176,10 @@ TEST_F(StandardEmitterTest, OldestPossibleParticleDiesInsteadOfOverflowing) {
   emitter.lifespan = std::numeric_limits<std::int32_t>::max();
   emitter.particles = {particle_aged(std::numeric_limits<std::int32_t>::max() - 1, 1),
                        particle_aged(std::numeric_limits<std::int32_t>::max(), 2)};
-  emitter.step();
+  emitter.step(random);
   ASSERT_EQ(1u, emitter.particles.size());
   EXPECT_EQ(std::numeric_limits<std::int32_t>::max(), emitter.particles[0].age);
-  emitter.step();
+  emitter.step(random);
   EXPECT_TRUE(emitter.particles.empty());
 }
 
@@ -222,7 +194,7 @@ TEST_F(StandardEmitterTest, DirectionTurnsTheForce) {
     emitter.dir = static_cast<float>(c.dir);
     emitter.emit_rate = 0;
     emitter.particles = {particle_aged(1, 0)};
-    emitter.step();
+    emitter.step(random);
     // The force is a float made from a float angle: pi as a float leaves
     // about 1e-7 of it across the intended direction, 2e-11 here. The x
     // component is a float near 0.01, a unit in the last place is 1e-9.
@@ -233,12 +205,11 @@ TEST_F(StandardEmitterTest, DirectionTurnsTheForce) {
 
 TEST_F(StandardEmitterTest, NewTextureOnlyForParticlesEmittedAfterwards) {
   standard_emitter emitter = make_default_emitter();
+  emitter.texture_id = 3;
   const std::uint32_t old_texture = emitter.texture_id;
-  emitter.step();
-  emitter.set_texture("particle_images\\spark.rgb");
-  EXPECT_EQ("particle_images\\spark.rgb", emitter.texture_file);
-  EXPECT_NE(old_texture, emitter.texture_id);
-  emitter.step();
+  emitter.step(random);
+  emitter.texture_id = 4;
+  emitter.step(random);
   ASSERT_EQ(4u, emitter.particles.size());
   EXPECT_EQ(old_texture, emitter.particles[0].sprite.texture_id);
   EXPECT_EQ(old_texture, emitter.particles[1].sprite.texture_id);
@@ -246,24 +217,13 @@ TEST_F(StandardEmitterTest, NewTextureOnlyForParticlesEmittedAfterwards) {
   EXPECT_EQ(emitter.texture_id, emitter.particles[3].sprite.texture_id);
 }
 
-TEST_F(StandardEmitterTest, FailedSetTextureKeepsTheOldTextureAndRuns) {
-  standard_emitter emitter = make_default_emitter();
-  const std::uint32_t old_texture = emitter.texture_id;
-  loader.missing.insert("particle_images\\gone.rgb");
-  EXPECT_THROW(emitter.set_texture("particle_images\\gone.rgb"), oxel::oxel_error::image_open_failed);
-  EXPECT_EQ("particle_images\\gone.rgb", emitter.texture_file);
-  EXPECT_EQ(old_texture, emitter.texture_id);
-  emitter.step();
-  EXPECT_EQ(old_texture, emitter.particles.back().sprite.texture_id);
-}
-
 TEST_F(StandardEmitterTest, CopyCarriesTheParticles) {
   standard_emitter emitter = make_default_emitter();
-  emitter.step();
+  emitter.step(random);
   standard_emitter imported = make_default_emitter();
   emitter = imported;
   EXPECT_TRUE(emitter.particles.empty());
-  imported.step();
+  imported.step(random);
   const standard_emitter copy = imported;
   EXPECT_EQ(2u, copy.particles.size());
 }
@@ -273,17 +233,17 @@ TEST_F(StandardEmitterTest, CopyCarriesTheParticles) {
 TEST_F(StandardEmitterTest, AHugeEmitRateStopsAtTheLiveParticleBound) {
   standard_emitter emitter = make_default_emitter();
   emitter.emit_rate = std::numeric_limits<std::int32_t>::max();
-  emitter.step();
+  emitter.step(random);
   EXPECT_EQ(max_live_particles, emitter.particles.size());
   // While full, nothing more is born; once the living die, emission resumes.
   emitter.emit_rate = 5;
-  emitter.step();
+  emitter.step(random);
   EXPECT_EQ(max_live_particles, emitter.particles.size());
   emitter.lifespan = 0;
-  emitter.step();
+  emitter.step(random);
   EXPECT_TRUE(emitter.particles.empty());
   emitter.lifespan = 120;
-  emitter.step();
+  emitter.step(random);
   EXPECT_EQ(5u, emitter.particles.size());
 }
 
@@ -293,13 +253,13 @@ TEST_F(StandardEmitterTest, AHugeEmitRateStopsAtTheLiveParticleBound) {
 TEST_F(StandardEmitterTest, StorageOfABurstIsGivenBackOnceItDiesAway) {
   standard_emitter emitter = make_default_emitter();
   emitter.emit_rate = 100000;
-  for (int n = 0; n < 10; ++n) emitter.step();
+  for (int n = 0; n < 10; ++n) emitter.step(random);
   ASSERT_EQ(1000000u, emitter.particles.size());
 
   emitter.emit_rate = 2;
   std::size_t room_at_steady_state = 0;
   for (int n = 0; n < 2 * emitter.lifespan; ++n) {
-    emitter.step();
+    emitter.step(random);
     EXPECT_FALSE(particle_storage_oversized(emitter)) << "after step " << n;
     if (n == emitter.lifespan + 20) room_at_steady_state = emitter.particles.capacity();
   }
@@ -307,25 +267,28 @@ TEST_F(StandardEmitterTest, StorageOfABurstIsGivenBackOnceItDiesAway) {
   EXPECT_EQ(room_at_steady_state, emitter.particles.capacity());
 }
 
-// A run with its own generator draws exactly what the process-wide one would
-// have drawn from the same state, and takes nothing from the shared one.
-TEST_F(StandardEmitterTest, AStepWithItsOwnGeneratorLeavesTheSharedSequenceAlone) {
-  standard_emitter own = make_default_emitter();
-  standard_emitter shared = own;
-  random_generator fresh;
-  random_generator::shared() = random_generator();
-  for (int step = 0; step < 10; ++step) shared.step();
-  const random_generator after_shared = random_generator::shared();
-  for (int step = 0; step < 10; ++step) own.step(fresh);
-
-  ASSERT_EQ(own.particles.size(), shared.particles.size());
-  for (std::size_t i = 0; i < own.particles.size(); ++i) {
-    EXPECT_EQ(own.particles[i].position.x, shared.particles[i].position.x);
-    EXPECT_EQ(own.particles[i].position.y, shared.particles[i].position.y);
-    EXPECT_EQ(own.particles[i].velocity.x, shared.particles[i].velocity.x);
+// Each run draws from the generator it is given: two runs from fresh
+// generators are the same run, whatever another run draws in between.
+TEST_F(StandardEmitterTest, RunsFromFreshGeneratorsMatchWhateverRunsBesideThem) {
+  standard_emitter first = make_default_emitter();
+  standard_emitter beside = first;
+  standard_emitter second = first;
+  random_generator first_random;
+  random_generator beside_random;
+  random_generator second_random;
+  for (int step = 0; step < 10; ++step) {
+    first.step(first_random);
+    beside.step(beside_random);
+    beside.step(beside_random);
+    second.step(second_random);
   }
-  random_generator expected = after_shared;
-  EXPECT_EQ(random_generator::shared().draw(), expected.draw());
+  ASSERT_EQ(first.particles.size(), second.particles.size());
+  for (std::size_t i = 0; i < first.particles.size(); ++i) {
+    EXPECT_EQ(first.particles[i].position.x, second.particles[i].position.x);
+    EXPECT_EQ(first.particles[i].position.y, second.particles[i].position.y);
+    EXPECT_EQ(first.particles[i].velocity.x, second.particles[i].velocity.x);
+  }
+  EXPECT_EQ(first_random.draw(), second_random.draw());
 }
 
 }  // namespace brismere

@@ -2,6 +2,7 @@
 // frames are the view's frames, they leave the view's random sequence alone,
 // and a job that does not finish leaves nothing behind.
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,10 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/random_generator.h"
 #include "frames/frame_export_job.h"
-#include "render/test_gl_canvas.h"
-#include "tests/files/file_reading.h"
+#include "view/test_gl_canvas.h"
+#include "tests/commands/file_reading.h"
 #include "tests/gui/gui_harness.h"
 #include "tests/images/test_images.h"
 
@@ -27,8 +27,7 @@ class FrameExportJob : public testing::Test {
   void SetUp() override {
     canvas = gui::shown_canvas();
     ASSERT_NE(canvas, nullptr);
-    ASSERT_NE(canvas->emitter, nullptr);
-    ASSERT_NE(canvas->emitter->texture_id, 0u);
+    ASSERT_NE(canvas->document().emitter().texture_id, 0u);
     ASSERT_TRUE(canvas->MakeContextCurrent());
   }
 
@@ -45,6 +44,22 @@ class FrameExportJob : public testing::Test {
     job.save();
   }
 
+  // The live effect paused, replayed from its start and stepped `steps`
+  // times, as Playback > Pause, Restart and Step One Frame do.
+  void step_afresh(int steps) {
+    effect_document& document = canvas->document();
+    if (!document.player().paused()) document.toggle_pause(frame_loop_now());
+    document.restart(frame_loop_now());
+    for (int step = 0; step < steps; ++step) document.step_once(frame_loop_now());
+  }
+
+  static bool same_particles(const std::vector<particle>& a, const std::vector<particle>& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const particle& p, const particle& q) {
+             return std::memcmp(&p, &q, sizeof p) == 0;
+           });
+  }
+
   TestGLCanvas* canvas = nullptr;
   scratch_folder folder;
 };
@@ -56,7 +71,7 @@ class FrameExportJob : public testing::Test {
 TEST_F(FrameExportJob, AFrameAtTheViewsSizeOverBlackIsTheViewsPictureAtTheSameStep) {
   for (const int zoom : {0, 1}) {
     SCOPED_TRACE(zoom);
-    canvas->SetProjection(zoom);
+    canvas->document().session().choose_zoom("Change Perspective Matrix", zoom);
     const wxSize size = canvas->GetClientSize();
     frame_export_settings s = sequence(1);
     s.path = folder.file("zoom" + std::to_string(zoom));
@@ -66,14 +81,12 @@ TEST_F(FrameExportJob, AFrameAtTheViewsSizeOverBlackIsTheViewsPictureAtTheSameSt
     s.background = frame_background{};
     s.warmup = 37;
     s.every = 3;
-    frame_export_job job(*canvas->emitter, s);
+    frame_export_job job(canvas->document().emitter(), s);
     run(job);
 
     // The view, started afresh and stepped as far by hand, between two of
     // its own frames.
-    canvas->emitter->particles.clear();
-    random_generator::shared() = random_generator();
-    for (int step = 0; step < 40; ++step) canvas->emitter->step();
+    step_afresh(40);
     const gui::rgb_frame shown = gui::render_and_read_back(canvas);
     ASSERT_EQ(shown.width, size.x);
     ASSERT_EQ(shown.height, size.y);
@@ -93,26 +106,30 @@ TEST_F(FrameExportJob, AFrameAtTheViewsSizeOverBlackIsTheViewsPictureAtTheSameSt
   }
 }
 
-// The live view draws from the process-wide sequence; an export beside it
-// must neither take draws from it nor depend on where it stands.
-TEST_F(FrameExportJob, LeavesTheViewsRandomSequenceAloneAndRepeatsItselfExactly) {
+// The live view and an export beside it each run the effect with a random
+// sequence of its own: the export neither disturbs the view's run nor
+// depends on where it stands.
+TEST_F(FrameExportJob, LeavesTheViewsRunAloneAndRepeatsItselfExactly) {
   frame_export_settings s;
   s.path = folder.file("first.png");
   s.frames = 6;
   s.width = 64;
   s.height = 48;
-  for (int draws = 0; draws < 5; ++draws) random_generator::shared().draw();
-  const random_generator before = random_generator::shared();
+  const std::vector<particle> undisturbed = [this] {
+    step_afresh(25);
+    return canvas->document().emitter().particles;
+  }();
+
+  step_afresh(20);
   // The copy carries live particles: the export starts without them.
-  frame_export_job first(*canvas->emitter, s);
+  frame_export_job first(canvas->document().emitter(), s);
   run(first);
-  random_generator expected = before;
-  EXPECT_EQ(random_generator::shared().draw(), expected.draw());
+  for (int step = 0; step < 5; ++step) canvas->document().step_once(frame_loop_now());
+  EXPECT_TRUE(same_particles(canvas->document().emitter().particles, undisturbed));
 
   s.path = folder.file("second.png");
-  for (int draws = 0; draws < 1000; ++draws) random_generator::shared().draw();
-  canvas->emitter->step();
-  frame_export_job second(*canvas->emitter, s);
+  for (int step = 0; step < 70; ++step) canvas->document().step_once(frame_loop_now());
+  frame_export_job second(canvas->document().emitter(), s);
   run(second);
   EXPECT_EQ(file_text(folder.file("first.png")), file_text(folder.file("second.png")));
   const std::string atlas = file_text(folder.file("second.json"));
@@ -121,14 +138,14 @@ TEST_F(FrameExportJob, LeavesTheViewsRandomSequenceAloneAndRepeatsItselfExactly)
 
 TEST_F(FrameExportJob, AJobDroppedBeforeItIsSavedLeavesNoFileNorTheFolderItMade) {
   {
-    frame_export_job job(*canvas->emitter, sequence(5));
+    frame_export_job job(canvas->document().emitter(), sequence(5));
     for (int i = 0; i < 3; ++i) job.draw_next_frame();
     EXPECT_TRUE(fs::is_directory(folder.file("frames")));
   }
   frame_export_settings sheet;
   sheet.path = folder.file("sheet.png");
   {
-    frame_export_job job(*canvas->emitter, sheet);
+    frame_export_job job(canvas->document().emitter(), sheet);
     job.draw_next_frame();
   }
   EXPECT_TRUE(folder.entries().empty());
@@ -141,7 +158,7 @@ TEST_F(FrameExportJob, AFailedSaveTakesBackWhatItPlacedAndKeepsOlderFiles) {
   const std::string frames = folder.file("frames");
   fs::create_directories(frames + "/frame_0002.png/inside");
   { std::ofstream(frames + "/frame_0000.png") << "older"; }
-  frame_export_job job(*canvas->emitter, sequence(4));
+  frame_export_job job(canvas->document().emitter(), sequence(4));
   while (!job.all_drawn()) job.draw_next_frame();
   try {
     job.save();

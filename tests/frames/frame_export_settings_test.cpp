@@ -69,7 +69,7 @@ TEST(FrameExportSettings, EachFaultIsNamed) {
 }
 
 TEST(FrameExportSettings, AutomaticWarmUpIsTheLifespanAndTheAtlasSitsBesideTheSheet) {
-  standard_emitter effect = make_untextured_default_emitter();
+  standard_emitter effect = make_default_emitter();
   frame_export_settings s = sheet();
   s.warmup.reset();
   EXPECT_EQ(warmup_steps(s, effect), 120);

@@ -15,6 +15,7 @@
 #include <wx/window.h>
 
 #include "app/my_app.h"
+#include "app/my_frame.h"
 #include "tests/gui/gui_harness.h"
 
 using namespace brismere;
@@ -67,6 +68,10 @@ std::string use_private_home() {
 }  // namespace
 
 const std::vector<wxString>& gui::shown_messages() { return messages_to_user; }
+
+void gui::set_up_live_emitter(const std::function<void(standard_emitter&)>& change) {
+  gui::main_frame()->document.session().edit("Test Set-up", change);
+}
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

@@ -14,6 +14,9 @@ class scoped_working_folder {
     wxSetWorkingDirectory(folder);
   }
   ~scoped_working_folder() { wxSetWorkingDirectory(previous_); }
+
+  // The working folder before this one.
+  const wxString& previous() const { return previous_; }
   scoped_working_folder(const scoped_working_folder&) = delete;
   scoped_working_folder& operator=(const scoped_working_folder&) = delete;
 

@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/files/file_reading.h"
+#include "images/image_file.h"
+#include "tests/commands/file_reading.h"
 #include "tests/images/test_images.h"
 
 namespace brismere {
@@ -24,20 +25,26 @@ struct outcome {
   std::string errors;
 };
 
-// Runs the program from `folder` with DISPLAY and WAYLAND_DISPLAY unset, so
+// Runs `program` from `folder` with DISPLAY and WAYLAND_DISPLAY unset, so
 // that any attempt to reach a window system fails.
-outcome render(const std::string& arguments, const std::string& folder = BRISMERE_SOURCE_DIR) {
+outcome render_with(const std::string& program, const std::string& arguments,
+                    const std::string& folder) {
   scratch_folder logs;
   const std::string command = "cd " + imagemagick::quoted(folder) +
-                              " && env -u DISPLAY -u WAYLAND_DISPLAY " BRISMERE_EXECUTABLE
-                              " --render " + arguments + " >" + logs.file("out") + " 2>" +
-                              logs.file("err") + " </dev/null";
+                              " && env -u DISPLAY -u WAYLAND_DISPLAY " +
+                              imagemagick::quoted(program) + " --render " + arguments + " >" +
+                              logs.file("out") + " 2>" + logs.file("err") + " </dev/null";
   const int status = std::system(command.c_str());
   outcome result;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.errors = file_text(logs.file("err"));
   EXPECT_EQ(file_text(logs.file("out")), "");
   return result;
+}
+
+// The program of the build, run from `folder`.
+outcome render(const std::string& arguments, const std::string& folder = BRISMERE_SOURCE_DIR) {
+  return render_with(BRISMERE_EXECUTABLE, arguments, folder);
 }
 
 // The picture inside one cell of a sheet (bottom row first).
@@ -140,16 +147,63 @@ TEST_F(RenderCommand, TransparentFramesOverBlackAreTheBlackFramesWithinOneLevel)
   EXPECT_GT(lit, 1000u);
 }
 
-TEST_F(RenderCommand, TexturesAreFoundBesideTheEffectFile) {
-  scratch_folder elsewhere;
-  fs::create_directory(folder.file("particle_images"));
-  fs::copy_file(std::string(BRISMERE_SOURCE_DIR) + "/particle_images/particle8.rgb",
-                folder.file("particle_images/particle8.rgb"));
-  fs::copy_file(effect, folder.file("fx.spe"));
-  const outcome result =
-      render(folder.file("fx.spe") + " --sheet " + folder.file("fx.png"), elsewhere.file(""));
-  EXPECT_EQ(result.status, 0) << result.errors;
-  EXPECT_TRUE(fs::exists(folder.file("fx.png")));
+// A texture name is looked up as the editor looks it up: in the working
+// folder, then in the effect file's folder, then among the installed
+// textures. The program is installed into a folder of its own, and each of
+// the three places that holds the texture holds a picture of its own colour.
+TEST_F(RenderCommand, TexturesComeFromTheWorkingFolderThenBesideTheEffectThenTheInstalledOnes) {
+  scratch_folder prefix;
+  fs::create_directories(prefix.file("bin"));
+  fs::copy_file(BRISMERE_EXECUTABLE, prefix.file("bin/brismere"));
+  const fs::path installed = prefix.file("share/brismere/particle_images");
+  scratch_folder working;
+  const std::string name = "particle_images\\lookup.rgb";
+  put_file(folder.file("fx.spe"),
+           "<standard_emitter>\ntexture_file: \"" + name +
+               "\"\ncolor_fun:\n<color_map>\n0 :: ( 255 , 255 , 255 , 255 )\n<\\color_map>\n"
+               "<\\standard_emitter>\n");
+
+  struct lookup_case {
+    const char* name;
+    bool in_working_folder;
+    bool beside_effect;
+    int channel;  // of the picture expected: 0 red (working), 1 green (beside), 2 blue
+  };
+  const lookup_case cases[] = {
+      {"all three places hold it", true, true, 0},
+      {"beside the effect and installed", false, true, 1},
+      {"installed only", false, false, 2},
+  };
+  const auto place = [](const fs::path& folder, int channel) {
+    fs::create_directories(folder);
+    pixel_image picture(8, 8, 3);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) picture.pixel(x, y)[channel] = 255;
+    save_image((folder / "lookup.rgb").string(), picture);
+  };
+  place(installed, 2);
+  for (const lookup_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(working.file("particle_images"));
+    fs::remove_all(folder.file("particle_images"));
+    if (c.in_working_folder) place(working.file("particle_images"), 0);
+    if (c.beside_effect) place(folder.file("particle_images"), 1);
+    const std::string sheet = working.file("sheet.png");
+    const outcome result = render_with(
+        prefix.file("bin/brismere"),
+        folder.file("fx.spe") + " --sheet " + sheet + " --frames 1 --warmup 60 --background '#000000'",
+        working.file(""));
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const pixel_image picture = imagemagick::decode(sheet, 3);
+    long long sums[3] = {0, 0, 0};
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x)
+        for (int channel = 0; channel < 3; ++channel) sums[channel] += picture.pixel(x, y)[channel];
+    EXPECT_GT(sums[c.channel], 1000);
+    for (int channel = 0; channel < 3; ++channel) {
+      if (channel != c.channel) EXPECT_EQ(sums[channel], 0) << "channel " << channel;
+    }
+  }
 }
 
 // Each failure: its status, a message naming the file or the fault, and not

@@ -7,7 +7,7 @@
 
 #include "images/file_bytes.h"
 #include "images/image_error.h"
-#include "images/native_path.h"
+#include "storage/native_path.h"
 #include "tests/images/test_images.h"
 
 namespace brismere {

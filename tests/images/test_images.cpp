@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "images/installed_data_folder.h"
+#include "textures/installed_data_folder.h"
 
 namespace brismere {
 

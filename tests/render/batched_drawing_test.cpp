@@ -15,9 +15,10 @@
 
 #include "engine/particle.h"
 #include "engine/spare_room.h"
-#include "engine/texture_cache.h"
+#include "engine/random_generator.h"
+#include "textures/texture_cache.h"
 #include "render/particle_batch.h"
-#include "render/test_gl_canvas.h"
+#include "view/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 #include "tools/reference_drawing/immediate_particle_drawing.h"
 
@@ -77,13 +78,14 @@ class BatchedDrawing : public testing::Test {
   void SetUp() override {
     canvas = gui::shown_canvas();
     ASSERT_NE(canvas, nullptr);
-    ASSERT_NE(canvas->emitter, nullptr);
     ASSERT_TRUE(canvas->MakeContextCurrent());
     dot = texture_cache::instance().lookup("particle_images\\particle8.rgb");
     ring = texture_cache::instance().lookup("particle_images\\ring.rgb");
     ASSERT_NE(dot, ring);
-    canvas->emitter->emit_rate = 0;
-    canvas->emitter->particles.clear();
+    gui::set_up_live_emitter([&](standard_emitter& e) {
+      e.emit_rate = 0;
+      e.particles.clear();
+    });
   }
 
   TestGLCanvas* canvas = nullptr;
@@ -143,8 +145,8 @@ TEST_F(BatchedDrawing, HandMadeScenesLookAsTheImmediateLoopDrawsThem) {
   };
   for (const scene_case& c : cases) {
     SCOPED_TRACE(c.label);
-    canvas->SetProjection(c.projection);
-    canvas->emitter->particles = c.particles;
+    canvas->document().session().choose_zoom("Change Perspective Matrix", c.projection);
+    gui::set_up_live_emitter([&](standard_emitter& e) { e.particles = c.particles; });
     EXPECT_TRUE(same_picture(batched_frame(canvas), reference_frame(canvas)));
   }
 }
@@ -152,13 +154,16 @@ TEST_F(BatchedDrawing, HandMadeScenesLookAsTheImmediateLoopDrawsThem) {
 TEST_F(BatchedDrawing, ARunningEmitterLooksAsTheImmediateLoopDrawsIt) {
   // Many particles with the corners the simulation makes, from two textures
   // that alternate in runs of several particles.
-  canvas->emitter->emit_rate = 40;
-  canvas->emitter->lifespan = 100;
-  for (int step = 0; step < 120; ++step) {
-    canvas->emitter->texture_id = (step / 3) % 2 ? ring : dot;
-    canvas->emitter->step();
-  }
-  ASSERT_GT(canvas->emitter->particles.size(), 3000u);
+  gui::set_up_live_emitter([this](standard_emitter& e) {
+    e.emit_rate = 40;
+    e.lifespan = 100;
+    random_generator random;
+    for (int step = 0; step < 120; ++step) {
+      e.texture_id = (step / 3) % 2 ? ring : dot;
+      e.step(random);
+    }
+  });
+  ASSERT_GT(canvas->document().emitter().particles.size(), 3000u);
   EXPECT_TRUE(same_picture(batched_frame(canvas), reference_frame(canvas)));
 }
 
@@ -212,9 +217,9 @@ void expect_same_state(const gl_state& actual, const gl_state& expected) {
 }  // namespace
 
 TEST_F(BatchedDrawing, RenderLeavesTheStateAsTheImmediateLoopDoes) {
-  canvas->emitter->particles = {make_particle(0, 0, 1, ring, {10, 20, 30, 40}),
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.particles = {make_particle(0, 0, 1, ring, {10, 20, 30, 40}),
                                 make_particle(1, 1, 1, dot, {50, 60, 70, 80}, 0.5f),
-                                make_particle(1, 0, 1, ring, {90, 100, 110, 120})};
+                                make_particle(1, 0, 1, ring, {90, 100, 110, 120})}; });
   // A caller's own array settings must survive as well as the defaults.
   const std::array<GLfloat, 3> callers_vertices{};
   struct start_case {
@@ -269,7 +274,7 @@ TEST_F(BatchedDrawing, TheTexturesTopRowIsDrawnAtTheTopOfTheSquare) {
   const std::uint32_t texture = texture_cache::instance().lookup(file.string());
   std::filesystem::remove(file);
   // Four view units across, centred: the quadrants' middles are a unit from the centre.
-  canvas->emitter->particles = {make_particle(0, 0, 4, texture, {255, 255, 255, 255})};
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.particles = {make_particle(0, 0, 4, texture, {255, 255, 255, 255})}; });
 
   struct path_case {
     const char* label;
@@ -339,11 +344,11 @@ TEST_F(BatchedDrawing, DrawingFromALaterParticleLooksAsTheLoopOverTheNewestOnes)
   for (std::size_t first : {std::size_t(1), std::size_t(2), std::size_t(3)}) {
     SCOPED_TRACE("from particle " + std::to_string(first));
     particle_batch batch;
-    canvas->emitter->particles = scene;
+    gui::set_up_live_emitter([&](standard_emitter& e) { e.particles = scene; });
     const gui::rgb_frame cut = gui::draw_and_read_back(canvas, [&] {
       canvas->RenderWith([&](const std::vector<particle>& all) { batch.draw(all, first); });
     });
-    canvas->emitter->particles.assign(scene.begin() + long(first), scene.end());
+    gui::set_up_live_emitter([&](standard_emitter& e) { e.particles.assign(scene.begin() + long(first), scene.end()); });
     EXPECT_TRUE(same_picture(cut, reference_frame(canvas)));
   }
 }

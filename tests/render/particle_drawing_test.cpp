@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/particle.h"
-#include "render/test_gl_canvas.h"
+#include "view/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 
 namespace brismere {
@@ -22,9 +22,10 @@ class ParticleDrawing : public testing::Test {
   void SetUp() override {
     canvas = gui::shown_canvas();
     ASSERT_NE(canvas, nullptr);
-    ASSERT_NE(canvas->emitter, nullptr);
-    canvas->emitter->emit_rate = 0;
-    canvas->emitter->particles.clear();
+    gui::set_up_live_emitter([&](standard_emitter& e) {
+      e.emit_rate = 0;
+      e.particles.clear();
+    });
   }
 
   // The pixel under view coordinates (x, y) in the "8x6" view.
@@ -47,7 +48,7 @@ void expect_rgb(const std::uint8_t* pixel, int r, int g, int b) {
 }  // namespace
 
 TEST_F(ParticleDrawing, AParticleShowsItsColourAtItsPlaceAndNowhereElse) {
-  canvas->emitter->particles = {particle_at(1, -1, {255, 128, 0, 255})};
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.particles = {particle_at(1, -1, {255, 128, 0, 255})}; });
   const gui::rgb_frame frame = gui::render_and_read_back(canvas);
   ASSERT_GT(frame.width, 0);
   expect_rgb(pixel_at(frame, 1, -1), 255, 128, 0);
@@ -57,10 +58,10 @@ TEST_F(ParticleDrawing, AParticleShowsItsColourAtItsPlaceAndNowhereElse) {
 }
 
 TEST_F(ParticleDrawing, AlphaZeroIsInvisibleAndHalfAlphaBlendsOverWhatIsBelow) {
-  canvas->emitter->particles = {particle_at(0, 0, {0, 0, 255, 255}),
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.particles = {particle_at(0, 0, {0, 0, 255, 255}),
                                 particle_at(0, 0, {255, 0, 0, 0}),
                                 particle_at(2, 0, {0, 0, 255, 255}),
-                                particle_at(2, 0, {255, 0, 0, 128})};
+                                particle_at(2, 0, {255, 0, 0, 128})}; });
   const gui::rgb_frame frame = gui::render_and_read_back(canvas);
   expect_rgb(pixel_at(frame, 0, 0), 0, 0, 255);
   // 128/255 of red over blue.
@@ -68,15 +69,15 @@ TEST_F(ParticleDrawing, AlphaZeroIsInvisibleAndHalfAlphaBlendsOverWhatIsBelow) {
 }
 
 TEST_F(ParticleDrawing, NewerParticlesArePaintedOverOlderOnes) {
-  canvas->emitter->particles = {particle_at(0, 0, {255, 0, 0, 255}),
-                                particle_at(0.1f, 0, {0, 255, 0, 255})};
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.particles = {particle_at(0, 0, {255, 0, 0, 255}),
+                                particle_at(0.1f, 0, {0, 255, 0, 255})}; });
   const gui::rgb_frame frame = gui::render_and_read_back(canvas);
   expect_rgb(pixel_at(frame, -0.05, 0), 255, 0, 0);
   expect_rgb(pixel_at(frame, 0.05, 0), 0, 255, 0);
 }
 
 TEST_F(ParticleDrawing, APointAtFourThreeIsTheTopRightCornerOfTheEightBySixView) {
-  canvas->emitter->particles = {particle_at(4, 3, {255, 255, 255, 255})};
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.particles = {particle_at(4, 3, {255, 255, 255, 255})}; });
   const gui::rgb_frame frame = gui::render_and_read_back(canvas);
   expect_rgb(frame.at(frame.width - 1, frame.height - 1), 255, 255, 255);
   expect_rgb(frame.at(0, 0), 0, 0, 0);
@@ -85,9 +86,9 @@ TEST_F(ParticleDrawing, APointAtFourThreeIsTheTopRightCornerOfTheEightBySixView)
 }
 
 TEST_F(ParticleDrawing, DrawingLeavesTheMatrixColourAndEnableStateAsItFoundThem) {
-  canvas->emitter->particles = {particle_at(0, 0, {10, 20, 30, 40}),
-                                particle_at(1, 1, {50, 60, 70, 80})};
-  canvas->emitter->particles[1].sprite.depth = 0.5f;
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.particles = {particle_at(0, 0, {10, 20, 30, 40}),
+                                particle_at(1, 1, {50, 60, 70, 80})}; });
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.particles[1].sprite.depth = 0.5f; });
   ASSERT_TRUE(canvas->MakeContextCurrent());
   glColor4f(0.25f, 0.5f, 0.75f, 1.0f);
   gui::render_and_read_back(canvas);

@@ -11,7 +11,6 @@
 
 #include "runtime/color_map_reader.h"
 #include "tests/dialogs/comma_locale.h"
-#include "tests/engine/counting_texture_loader.h"
 #include "tests/runtime/emitter_texts.h"
 #include "tests/runtime/emitter_values.h"
 
@@ -23,11 +22,8 @@ class EmitterReaderTest : public ::testing::Test {
  protected:
   standard_emitter parse(const std::string& text) {
     text_cursor cursor = text.cbegin();
-    return parse_standard_emitter(cursor, text.cend(), &failed);
+    return parse_standard_emitter(cursor, text.cend());
   }
-
-  installed_texture_loader textures;
-  std::vector<std::string> failed;
 };
 
 struct damaged_case {
@@ -121,7 +117,6 @@ TEST_F(EmitterReaderTest, DamagedTextsLoadWhatTheyCanWithDefaultsForTheRest) {
     c.change(expected);
     expect_values(parse(c.text), expected);
   }
-  EXPECT_TRUE(failed.empty());
 }
 
 TEST_F(EmitterReaderTest, TextWithoutTheOpeningTagGivesTheDefaultEmitter) {
@@ -135,7 +130,7 @@ TEST_F(EmitterReaderTest, TextWithoutTheOpeningTagGivesTheDefaultEmitter) {
     text_cursor cursor = text.cbegin();
     const standard_emitter emitter = parse_standard_emitter(cursor, text.cend());
     expect_values(emitter, emitter_values{});
-    EXPECT_EQ(emitter.texture_id, texture_cache::instance().lookup(default_texture_file));
+    EXPECT_EQ(emitter.texture_id, 0u);
     EXPECT_TRUE(cursor == text.cbegin());
   }
 }
@@ -182,60 +177,31 @@ TEST_F(EmitterReaderTest, ColorMapKeepsItsFirstPointsUpToTheCap) {
   EXPECT_EQ(std::string(cursor, text.cend()), " after");
 }
 
-TEST_F(EmitterReaderTest, TextureThatFailsToLoadLeavesTheRestAndAWorkingTexture) {
-  const std::uint32_t default_id = texture_cache::instance().lookup(default_texture_file);
-  textures.loader.missing = {"particle_images\\gone.rgb"};
-  const standard_emitter emitter =
-      parse(block("texture_file: \"particle_images\\gone.rgb\"\ng: 0.2\nemit_rate: 7"));
-
-  emitter_values expected;
-  expected.g = 0.2f;
-  expected.emit_rate = 7;
-  // The name stays as the file gave it, so a later export keeps it.
-  expected.texture_file = "particle_images\\gone.rgb";
-  expect_values(emitter, expected);
-  EXPECT_EQ(emitter.texture_id, default_id);
-  EXPECT_EQ(failed, std::vector<std::string>{"particle_images\\gone.rgb"});
-}
-
-// Only textures the text names are reported: the default one failing is no
-// fault of the text.
-TEST_F(EmitterReaderTest, MissingDefaultTextureFallsBackToUntexturedAndIsReportedOnlyWhenNamed) {
-  textures.loader.missing = {default_texture_file, ""};
-  // Tried for the default and named by the text, reported once.
-  standard_emitter emitter = parse(block("g: 0.2 texture_file: \"particle_images\\particle8.rgb\""));
-  EXPECT_EQ(emitter.texture_id, 0u);
-  EXPECT_FLOAT_EQ(emitter.g, 0.2f);
-  EXPECT_EQ(failed, std::vector<std::string>{default_texture_file});
-
-  // The quoteless key names "".
-  failed.clear();
-  emitter = parse(block("texture_file: none"));
-  EXPECT_EQ(emitter.texture_file, "");
-  EXPECT_EQ(emitter.texture_id, 0u);
-  EXPECT_EQ(failed, std::vector<std::string>{""});
-
-  failed.clear();
-  emitter = parse(block("g: 0.3"));
-  EXPECT_EQ(emitter.texture_file, default_texture_file);
-  EXPECT_EQ(emitter.texture_id, 0u);
-  EXPECT_TRUE(failed.empty());
-
-  // The text's own texture loads and is all that counts.
-  failed.clear();
-  emitter = parse(block("texture_file: \"particle_images\\ring.rgb\""));
-  EXPECT_NE(emitter.texture_id, 0u);
-  EXPECT_TRUE(failed.empty());
-}
-
-TEST_F(EmitterReaderTest, OnlyTheLastTextureNamedIsLoaded) {
-  const standard_emitter emitter =
-      parse(block("texture_file: \"one.rgb\" texture_file: \"two.rgb\" texture_file: \"three.rgb\""));
-  EXPECT_EQ(emitter.texture_file, "three.rgb");
-  EXPECT_EQ(emitter.texture_id, texture_cache::instance().lookup("three.rgb"));
-  EXPECT_EQ(textures.loader.loads_of("one.rgb"), 0);
-  EXPECT_EQ(textures.loader.loads_of("two.rgb"), 0);
-  EXPECT_EQ(textures.loader.loads_of("three.rgb"), 1);
+// The reader loads no image: a texture is a name, whatever is on disk, and
+// whoever draws the emitter loads it from where it finds the name.
+TEST_F(EmitterReaderTest, TexturesAreReadAsNamesOnly) {
+  struct texture_case {
+    const char* name;
+    std::string text;
+    std::string texture_file;
+  };
+  const texture_case cases[] = {
+      {"a texture no folder holds", block("texture_file: \"particle_images\\gone.rgb\"\ng: 0.2"),
+       "particle_images\\gone.rgb"},
+      {"a texture that exists", block("texture_file: \"particle_images\\ring.rgb\""),
+       "particle_images\\ring.rgb"},
+      {"the key without a quoted name names the empty file", block("texture_file: none"), ""},
+      {"no key keeps the default", block("g: 0.3"), default_texture_file},
+      {"the last of several keys counts",
+       block("texture_file: \"one.rgb\" texture_file: \"two.rgb\" texture_file: \"three.rgb\""),
+       "three.rgb"},
+  };
+  for (const texture_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const standard_emitter emitter = parse(c.text);
+    EXPECT_EQ(emitter.texture_file, c.texture_file);
+    EXPECT_EQ(emitter.texture_id, 0u);
+  }
 }
 
 TEST_F(EmitterReaderTest, UnreadableFileIsAnErrorNamingIt) {
@@ -268,7 +234,7 @@ TEST_F(EmitterReaderTest, AFileWithoutTheBlockIsAnErrorNamingIt) {
     SCOPED_TRACE(c.name);
     std::ofstream(path, std::ios::binary) << c.text;
     try {
-      read_standard_emitter(path, &failed);
+      read_standard_emitter(path);
       ADD_FAILURE() << "no error for a file without an emitter";
     } catch (const std::runtime_error& error) {
       const std::string what = error.what();
@@ -278,7 +244,7 @@ TEST_F(EmitterReaderTest, AFileWithoutTheBlockIsAnErrorNamingIt) {
   }
   // A block at the very start is one.
   std::ofstream(path, std::ios::binary) << block("g: 0.5");
-  EXPECT_FLOAT_EQ(read_standard_emitter(path, &failed).g, 0.5f);
+  EXPECT_FLOAT_EQ(read_standard_emitter(path).g, 0.5f);
   std::remove(path.c_str());
 }
 
@@ -289,7 +255,7 @@ TEST_F(EmitterReaderTest, FileIsReadWholeWithFullStopsUnderACommaLocale) {
     out << block("dir: 1.25\r\ng: 0.75\r\ncolor_fun: <color_map> 0 0.5 1.5 2.5 3.5 <\\color_map>");
   }
   global_comma_locale comma;
-  const standard_emitter emitter = read_standard_emitter(path, &failed);
+  const standard_emitter emitter = read_standard_emitter(path);
   std::remove(path.c_str());
 
   emitter_values expected;

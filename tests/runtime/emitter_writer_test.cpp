@@ -19,13 +19,13 @@ std::string written(const standard_emitter& emitter, std::ostringstream out = {}
 }
 
 TEST(EmitterWriterTest, DefaultEmitterGivesTheSeventeenLineFile) {
-  const std::string text = written(make_untextured_default_emitter());
+  const std::string text = written(make_default_emitter());
   EXPECT_EQ(text, default_emitter_file);
   EXPECT_EQ(text.size(), 258u);
 }
 
 TEST(EmitterWriterTest, OnlyAChangedLifespanIsWrittenAfterTheSpeed) {
-  standard_emitter emitter = make_untextured_default_emitter();
+  standard_emitter emitter = make_default_emitter();
   emitter.lifespan = 30;
   std::string expected = default_emitter_file;
   expected.insert(expected.find("texture_file:"), "lifespan: 30\n");
@@ -36,7 +36,7 @@ TEST(EmitterWriterTest, OnlyAChangedLifespanIsWrittenAfterTheSpeed) {
 }
 
 TEST(EmitterWriterTest, SmallAndLargeNumbersTakeExponentFormWithSixDigits) {
-  standard_emitter emitter = make_untextured_default_emitter();
+  standard_emitter emitter = make_default_emitter();
   emitter.dir = -1.23456789f;
   emitter.g = 0.00005f;
   emitter.speed = 1e7f;
@@ -54,7 +54,7 @@ TEST(EmitterWriterTest, StreamSettingsNeitherLeakInNorOut) {
   global_comma_locale comma;
   std::ostringstream out;  // takes the comma locale
   out << std::fixed << std::setprecision(2) << std::showpos << std::showpoint;
-  write_standard_emitter(out, make_untextured_default_emitter());
+  write_standard_emitter(out, make_default_emitter());
   EXPECT_EQ(out.str(), default_emitter_file);
 
   // The caller's own formatting is back once the emitter is written.

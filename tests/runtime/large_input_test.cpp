@@ -3,7 +3,6 @@
 #include <string>
 
 #include "runtime/emitter_reader.h"
-#include "tests/engine/counting_texture_loader.h"
 #include "tests/runtime/emitter_texts.h"
 #include "tests/runtime/emitter_values.h"
 
@@ -28,7 +27,6 @@ emitter_values with_g(float g) {
 }
 
 TEST(LargeInputTest, MegabyteBlocksGiveTheResultsOfTheirShortForms) {
-  installed_texture_loader textures;
   emitter_values no_texture = with_g(0.2f);
   no_texture.texture_file = "";
   const large_case cases[] = {
@@ -49,7 +47,6 @@ TEST(LargeInputTest, MegabyteBlocksGiveTheResultsOfTheirShortForms) {
       {"an unclosed quote", "texture_file: \"" + std::string(one_mb, 'x') + " g: 0.2",
        no_texture},
   };
-  textures.loader.missing = {""};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string text = block(c.body);
@@ -59,7 +56,6 @@ TEST(LargeInputTest, MegabyteBlocksGiveTheResultsOfTheirShortForms) {
 }
 
 TEST(LargeInputTest, RandomBytesLoadAsFarAsTheyGo) {
-  installed_texture_loader textures;
   const std::string text = block(random_bytes(99, one_mb));
   text_cursor cursor = text.cbegin();
   const standard_emitter emitter = parse_standard_emitter(cursor, text.cend());

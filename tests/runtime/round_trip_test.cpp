@@ -9,7 +9,7 @@
 #include "runtime/emitter_reader.h"
 #include "runtime/emitter_writer.h"
 #include "tests/dialogs/comma_locale.h"
-#include "tests/engine/counting_texture_loader.h"
+#include "engine/random_generator.h"
 #include "tests/runtime/emitter_texts.h"
 #include "tests/runtime/emitter_values.h"
 
@@ -36,10 +36,7 @@ std::vector<color_point> many_points() {
   return points;
 }
 
-class RoundTripTest : public ::testing::Test {
- protected:
-  installed_texture_loader textures;
-};
+class RoundTripTest : public ::testing::Test {};
 
 TEST_F(RoundTripTest, WrittenEmittersReadBackAsWrittenToSixDigits) {
   const round_trip_case cases[] = {
@@ -61,12 +58,13 @@ TEST_F(RoundTripTest, WrittenEmittersReadBackAsWrittenToSixDigits) {
        }},
       {"many colour points", [](standard_emitter& e) { e.color_fun = color_map(many_points()); }},
       {"other texture with spaces and a colon",
-       [](standard_emitter& e) { e.set_texture("my images\\spark: 2.rgb"); }},
+       [](standard_emitter& e) { e.texture_file = "my images\\spark: 2.rgb"; }},
       {"a running emitter with a changed lifespan",
        [](standard_emitter& e) {
          e.lifespan = 7;
          e.emit_rate = 5;
-         for (int i = 0; i < 3; ++i) e.step();
+         random_generator random;
+         for (int i = 0; i < 3; ++i) e.step(random);
        }},
       {"CRLF line ends",
        [](standard_emitter& e) {
@@ -84,16 +82,13 @@ TEST_F(RoundTripTest, WrittenEmittersReadBackAsWrittenToSixDigits) {
     std::string text = out.str();
     if (c.crlf) text = with_crlf(text);
     text_cursor cursor = text.cbegin();
-    std::vector<std::string> failed;
-    const standard_emitter read = parse_standard_emitter(cursor, text.cend(), &failed);
+    const standard_emitter read = parse_standard_emitter(cursor, text.cend());
 
     emitter_values expected{original.dir,          original.g,
                             original.emit_rate,    original.speed,
                             original.texture_file, original.color_fun.points(),
                             original.lifespan};
     expect_values(read, expected, six_digits);
-    EXPECT_EQ(read.texture_id, original.texture_id);
-    EXPECT_TRUE(failed.empty());
     EXPECT_TRUE(cursor == text.cend() - (c.crlf ? 4 : 2));
   }
 }

@@ -75,10 +75,15 @@ class RuntimeApiTest : public ::testing::Test {
     return path;
   }
 
-  // The editor as it starts with a file: the process's generator untouched.
-  static standard_emitter editor_opening(const std::string& path) {
-    random_generator::shared() = random_generator();
-    return read_standard_emitter(path);
+  // The editor's effect as it starts with a file: a run from the start of
+  // its own random sequence.
+  struct editor_run {
+    standard_emitter emitter;
+    random_generator random;
+    void step() { emitter.step(random); }
+  };
+  static editor_run editor_opening(const std::string& path) {
+    return {read_standard_emitter(path), random_generator()};
   }
 
   fs::path folder_;
@@ -116,14 +121,14 @@ TEST_F(RuntimeApiTest, InstanceStepsEqualTheEditorsBitForBit) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = write_file("effect.spe", c.text);
-    standard_emitter editor = editor_opening(path);
+    editor_run editor = editor_opening(path);
     brismere::instance running(brismere::effect::from_file(path));
     for (int step = 1; step <= c.steps; ++step) {
       editor.step();
       running.step();
       // The large case is compared at its end only.
       if (step == c.steps || c.particles < 10000) {
-        ASSERT_EQ(bits_of(running), bits_of(editor)) << "step " << step;
+        ASSERT_EQ(bits_of(running), bits_of(editor.emitter)) << "step " << step;
       }
     }
     EXPECT_EQ(running.particle_count(), c.particles);
@@ -132,11 +137,11 @@ TEST_F(RuntimeApiTest, InstanceStepsEqualTheEditorsBitForBit) {
 
 TEST_F(RuntimeApiTest, MovedEmitterEqualsTheEditorsMovedEmitter) {
   const std::string path = write_file("effect.spe", default_emitter_file);
-  standard_emitter editor = editor_opening(path);
+  editor_run editor = editor_opening(path);
   brismere::instance running(brismere::effect::from_file(path));
   for (int step = 0; step < 150; ++step) {
     if (step == 40) {
-      editor.position = {1.25f, -0.75f, 0};
+      editor.emitter.position = {1.25f, -0.75f, 0};
       running.move_emitter(1.25f, -0.75f);
     }
     editor.step();
@@ -144,7 +149,7 @@ TEST_F(RuntimeApiTest, MovedEmitterEqualsTheEditorsMovedEmitter) {
   }
   EXPECT_EQ(running.emitter_x(), 1.25f);
   EXPECT_EQ(running.emitter_y(), -0.75f);
-  ASSERT_EQ(bits_of(running), bits_of(editor));
+  ASSERT_EQ(bits_of(running), bits_of(editor.emitter));
 }
 
 TEST_F(RuntimeApiTest, InstancesDoNotDisturbEachOther) {
@@ -155,7 +160,7 @@ TEST_F(RuntimeApiTest, InstancesDoNotDisturbEachOther) {
   brismere::instance first(effect);
   brismere::instance second(effect);
   brismere::instance other(brismere::effect::from_text(many_color_points()));
-  standard_emitter editor = editor_opening(write_file("effect.spe", default_emitter_file));
+  editor_run editor = editor_opening(write_file("effect.spe", default_emitter_file));
   second.move_emitter(3, 2);
   for (int step = 0; step < 100; ++step) {
     // The others step unevenly in between, the editor's generator included.

@@ -22,9 +22,12 @@
 #include <wx/init.h>
 #include <wx/utils.h>
 
+#include "document/effect_document.h"
 #include "engine/particle.h"
-#include "render/test_gl_canvas.h"
+#include "engine/random_generator.h"
+#include "textures/texture_cache.h"
 #include "tools/reference_drawing/immediate_particle_drawing.h"
+#include "view/test_gl_canvas.h"
 
 using namespace brismere;
 
@@ -51,11 +54,12 @@ const std::vector<particle>& steady_state(const load& l) {
   static std::map<std::size_t, std::vector<particle>> states;
   auto found = states.find(l.particles());
   if (found != states.end()) return found->second;
-  standard_emitter& emitter = *canvas->emitter;
+  standard_emitter emitter = canvas->document().emitter();
+  random_generator random;
   emitter.particles.clear();
   emitter.emit_rate = l.emit_rate;
   emitter.lifespan = l.lifespan;
-  for (std::int32_t step = 0; step <= l.lifespan + 1; ++step) emitter.step();
+  for (std::int32_t step = 0; step <= l.lifespan + 1; ++step) emitter.step(random);
   return states.emplace(l.particles(), emitter.particles).first->second;
 }
 
@@ -68,8 +72,15 @@ void draw_frame(path p) {
   glFinish();
 }
 
+// The view's document shows `particles` from now on.
+void show(const std::vector<particle>& particles) {
+  canvas->document().session().edit("Show", [&particles](standard_emitter& e) {
+    e.particles = particles;
+  });
+}
+
 void BM_frame(benchmark::State& state, path p, load l) {
-  canvas->emitter->particles = steady_state(l);
+  show(steady_state(l));
   if (!canvas->MakeContextCurrent()) {
     state.SkipWithError("the canvas has no current OpenGL context");
     return;
@@ -77,7 +88,7 @@ void BM_frame(benchmark::State& state, path p, load l) {
   // The batch's arrays grow on its first frame at a new size.
   for (int i = 0; i < 3; ++i) draw_frame(p);
   for (auto _ : state) draw_frame(p);
-  state.counters["particles"] = double(canvas->emitter->particles.size());
+  state.counters["particles"] = double(canvas->document().emitter().particles.size());
 }
 
 // The console table, then per particle count the batched frame's time as a
@@ -132,7 +143,7 @@ bool wait_for_first_frame() {
 // The renderer compiles its shaders during the first seconds of drawing,
 // which would be charged to whichever benchmark ran first.
 void warm_up() {
-  canvas->emitter->particles = steady_state(loads[1]);
+  show(steady_state(loads[1]));
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
   while (std::chrono::steady_clock::now() < until) {
     draw_frame(path::batched);
@@ -154,10 +165,12 @@ int main(int argc, char** argv) {
   // The size of the editor's window when it starts.
   auto* frame = new wxFrame(nullptr, wxID_ANY, "Brismere drawing benchmark", wxDefaultPosition,
                             wxSize(640, 480));
-  canvas = new TestGLCanvas(frame);
+  effect_document document(
+      [](const std::string& name) { return texture_cache::instance().texture_of(name); },
+      frame_loop_now());
+  canvas = new TestGLCanvas(frame, document);
   frame->Show();
-  canvas->StartEmitter();
-  if (!canvas->emitter || canvas->emitter->texture_id == 0) {
+  if (!canvas->MakeContextCurrent() || document.emitter().texture_id == 0) {
     std::fprintf(stderr, "the particle texture did not load: run from the project folder\n");
     return 2;
   }

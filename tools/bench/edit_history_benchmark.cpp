@@ -10,7 +10,8 @@
 #include <memory>
 
 #include "engine/default_emitter.h"
-#include "engine/edit_session.h"
+#include "engine/random_generator.h"
+#include "document/edit_session.h"
 
 using namespace brismere;
 
@@ -20,10 +21,11 @@ constexpr std::size_t live_particles = 100000;
 constexpr int edits = 1000;
 
 standard_emitter emitter_with_live_particles() {
-  standard_emitter emitter = make_untextured_default_emitter();
+  standard_emitter emitter = make_default_emitter();
+  random_generator random;
   emitter.lifespan = 1000000;
   emitter.emit_rate = 10000;
-  while (emitter.particles.size() < live_particles) emitter.step();
+  while (emitter.particles.size() < live_particles) emitter.step(random);
   emitter.emit_rate = 2;
   return emitter;
 }

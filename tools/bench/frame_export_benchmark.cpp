@@ -17,10 +17,10 @@
 #include <string>
 
 #include "engine/default_emitter.h"
-#include "engine/texture_cache.h"
+#include "textures/texture_cache.h"
 #include "frames/frame_export_job.h"
 #include "headless/egl_context.h"
-#include "images/gl_texture_loader.h"
+#include "render/gl_texture_loader.h"
 
 using namespace brismere;
 
@@ -83,9 +83,9 @@ int main(int argc, char** argv) {
   }
   gl_texture_loader loader;
   texture_cache::instance().set_loader(&loader);
-  std::optional<standard_emitter> effect;
+  std::optional<standard_emitter> effect = make_default_emitter();
   try {
-    effect = make_default_emitter();
+    effect->texture_id = texture_cache::instance().lookup(effect->texture_file);
   } catch (const std::exception&) {
     std::fprintf(stderr, "the particle texture did not load: run from the project folder\n");
     return 2;

@@ -27,7 +27,7 @@
 
 #include "app/my_app.h"
 #include "app/my_frame.h"
-#include "render/test_gl_canvas.h"
+#include "view/test_gl_canvas.h"
 
 using namespace brismere;
 
@@ -65,10 +65,14 @@ double process_cpu_seconds() {
 // Starts the effect afresh with `l` and runs until every particle alive was
 // born in the run, so that the count is the steady one.
 void start_load(const load& l) {
-  if (canvas->player.paused()) canvas->TogglePause();
-  canvas->emitter->emit_rate = l.emit_rate;
-  canvas->emitter->lifespan = l.lifespan;
-  canvas->RestartPlayback();
+  effect_document& document = canvas->document();
+  if (document.player().paused()) document.toggle_pause(frame_loop_now());
+  document.session().edit("Change Paramaters", [&l](standard_emitter& e) {
+    e.emit_rate = l.emit_rate;
+    e.lifespan = l.lifespan;
+  });
+  document.restart(frame_loop_now());
+  canvas->Refresh(false);
   run_editor_for(double(l.lifespan) / 60 + 1.5);
 }
 
@@ -76,11 +80,11 @@ void start_load(const load& l) {
 void BM_running(benchmark::State& state, load l) {
   start_load(l);
   for (auto _ : state) {
-    canvas->player.take_figures(*canvas->emitter, frame_loop_now());
+    canvas->document().take_figures(frame_loop_now());
     const auto start = clock_type::now();
     run_editor_for(10);
     state.SetIterationTime(std::chrono::duration<double>(clock_type::now() - start).count());
-    const playback_figures figures = canvas->player.take_figures(*canvas->emitter, frame_loop_now());
+    const playback_figures figures = canvas->document().take_figures(frame_loop_now());
     state.counters["steps_per_s"] = figures.steps_per_second;
     state.counters["frames_per_s"] = figures.frames_per_second;
     state.counters["last_draw_ms"] = figures.last_draw_ms;
@@ -90,7 +94,7 @@ void BM_running(benchmark::State& state, load l) {
 
 void BM_paused(benchmark::State& state, load l) {
   start_load(l);
-  canvas->TogglePause();
+  canvas->document().toggle_pause(frame_loop_now());
   run_editor_for(0.5);
   for (auto _ : state) {
     const double cpu_before = process_cpu_seconds();
@@ -100,7 +104,7 @@ void BM_paused(benchmark::State& state, load l) {
     state.SetIterationTime(seconds);
     state.counters["cpu_percent"] = (process_cpu_seconds() - cpu_before) / seconds * 100;
   }
-  state.counters["particles"] = double(canvas->emitter->particles.size());
+  state.counters["particles"] = double(canvas->document().emitter().particles.size());
 }
 
 }  // namespace
@@ -127,7 +131,7 @@ int main(int argc, char** argv) {
       frame->GetStatusBar()->Hide();
     }
   }
-  if (!canvas || !canvas->emitter || canvas->emitter->texture_id == 0) {
+  if (!canvas || canvas->document().emitter().texture_id == 0) {
     std::fprintf(stderr, "the editor did not start with its texture: run from the project folder\n");
     return 2;
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "brismere/runtime.h"
+#include "engine/random_generator.h"
 #include "engine/standard_emitter.h"
 #include "runtime/emitter_reader.h"
 #include "tests/runtime/emitter_texts.h"
@@ -49,12 +50,19 @@ void time_steps(benchmark::State& state, Emitter& emitter, std::size_t (*live)(c
   state.counters["per_particle"] = per_particle(live(emitter));
 }
 
+// The engine's emitter as the editor runs it, with its own random sequence.
+struct engine_run {
+  standard_emitter emitter;
+  random_generator random;
+  void step() { emitter.step(random); }
+};
+
 void BM_engine_step(benchmark::State& state) {
   const std::string text = effect_text();
   text_cursor cursor = text.cbegin();
-  standard_emitter emitter = parse_standard_emitter(cursor, text.cend());
-  time_steps<standard_emitter>(state, emitter,
-                               [](const standard_emitter& e) { return e.particles.size(); });
+  engine_run run{parse_standard_emitter(cursor, text.cend()), random_generator()};
+  time_steps<engine_run>(state, run,
+                         [](const engine_run& r) { return r.emitter.particles.size(); });
 }
 
 void BM_api_step(benchmark::State& state) {

@@ -9,6 +9,7 @@
 
 #include "engine/default_emitter.h"
 #include "engine/particle.h"
+#include "engine/random_generator.h"
 #include "engine/standard_emitter.h"
 
 using namespace brismere;
@@ -25,14 +26,15 @@ benchmark::Counter per_particle(std::size_t particles) {
 }
 
 void BM_step(benchmark::State& state) {
-  standard_emitter emitter = make_untextured_default_emitter();
+  standard_emitter emitter = make_default_emitter();
+  random_generator random;
   emitter.lifespan = lifespan;
   emitter.emit_rate = static_cast<std::int32_t>(state.range(0) / lifespan);
   // Once the first particles die, every step emits as many as it drops.
-  for (std::int32_t i = 0; i <= lifespan; ++i) emitter.step();
+  for (std::int32_t i = 0; i <= lifespan; ++i) emitter.step(random);
   const std::size_t live = emitter.particles.size();
   for (auto _ : state) {
-    emitter.step();
+    emitter.step(random);
     benchmark::DoNotOptimize(emitter.particles.data());
     benchmark::ClobberMemory();
   }

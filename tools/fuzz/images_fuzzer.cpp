@@ -14,6 +14,7 @@
 
 #include "images/image_error.h"
 #include "images/image_file.h"
+#include "wx_images/wx_image_codecs.h"
 
 using namespace brismere;
 
@@ -28,6 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static std::unique_ptr<wxInitializer> toolkit(new wxInitializer);
   if (!toolkit->IsOk()) std::abort();
   wxInitAllImageHandlers();
+  register_wx_image_codecs();
   return 0;
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/image_open_failed.h"
-#include "engine/texture_cache.h"
-#include "engine/texture_loader.h"
+#include "textures/image_open_failed.h"
+#include "textures/texture_cache.h"
+#include "textures/texture_loader.h"
 #include "runtime/emitter_reader.h"
 
 using namespace brismere;

@@ -14,6 +14,7 @@
 #include "engine/default_emitter.h"
 #include "images/image_file.h"
 #include "images/pixel_image.h"
+#include "wx_images/wx_image_codecs.h"
 
 using namespace brismere;
 
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder = argv[1];
   const std::string icon = std::string(argv[2]) + ".png";
+  register_wx_image_codecs();
   try {
     const std::vector<disc> discs = plume();
     for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {

@@ -17,10 +17,12 @@
 
 #include "app/my_frame.h"
 #include "dialogs/tweak_params_dialog.h"
-#include "render/test_gl_canvas.h"
+#include "view/test_gl_canvas.h"
 #include "runtime/emitter_reader.h"
 #include "runtime/emitter_writer.h"
-#include "tests/gui/gui_harness.h"
+#include "tools/gui_driver/event_loop.h"
+#include "tools/gui_driver/main_window.h"
+#include "tools/gui_driver/toolkit_events.h"
 #include "tools/soak/soak_dialog_answers.h"
 #include "tools/soak/soak_failure.h"
 #include "tools/soak/soak_workspace.h"
@@ -116,9 +118,9 @@ std::string run_menu_command(soak_workspace& workspace, soak_dialog_answers& ans
   const std::string label = label_of(*item);
   const bool exporting = label == "Export Particle Info";
   std::string expected;
-  if (exporting && frame->canvas && frame->canvas->emitter) {
+  if (exporting) {
     std::ostringstream text;
-    write_standard_emitter(text, *frame->canvas->emitter);
+    write_standard_emitter(text, frame->document.emitter());
     expected = text.str();
   }
   if (item->IsCheckable()) item->Check(item->GetKind() == wxITEM_RADIO || !item->IsChecked());
@@ -235,11 +237,11 @@ TweakParamsDialog* parameter_editor() {
 std::string queued_command_takes_effect() {
   MyFrame* frame = gui::main_frame();
   TestGLCanvas* canvas = frame ? frame->canvas : nullptr;
-  if (!canvas || !canvas->emitter) return "queued command: no view";
-  const playback& player = canvas->player;
+  if (!canvas) return "queued command: no view";
+  const playback& player = frame->document.player();
   const bool was_paused = player.paused();
   const std::int64_t steps_before = player.steps_since_restart();
-  const std::size_t alive = canvas->emitter->particles.size();
+  const std::size_t alive = canvas->document().emitter().particles.size();
   wxQueueEvent(frame, new wxCommandEvent(wxEVT_MENU, id_pause_resume));
   const bool handled = gui::pump_until(
       [&] { return gui::main_frame() != frame || player.paused() != was_paused; },
@@ -259,9 +261,7 @@ std::string queued_command_takes_effect() {
 
 bool at_particle_limit() {
   MyFrame* frame = gui::main_frame();
-  const standard_emitter* emitter =
-      frame && frame->canvas ? frame->canvas->emitter.get() : nullptr;
-  return emitter && emitter->emission_held_back();
+  return frame && frame->document.emitter().emission_held_back();
 }
 
 // A huge emit rate for a moment, then a small one: the particle storage

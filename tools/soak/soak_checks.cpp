@@ -9,8 +9,9 @@
 
 #include "app/my_frame.h"
 #include "engine/standard_emitter.h"
-#include "render/test_gl_canvas.h"
-#include "tests/gui/gui_harness.h"
+#include "view/test_gl_canvas.h"
+#include "tools/gui_driver/event_loop.h"
+#include "tools/gui_driver/main_window.h"
 #include "tools/soak/soak_failure.h"
 
 namespace brismere {
@@ -33,9 +34,15 @@ std::size_t status_mb(const std::string& key) {
   return 0;
 }
 
-standard_emitter* live_emitter() {
-  MyFrame* frame = gui::main_frame();
-  return frame && frame->canvas ? frame->canvas->emitter.get() : nullptr;
+// Runs the live effect's next step: the one paused steps once, the one
+// running is waited for.
+void run_next_step(effect_document& document) {
+  if (document.player().paused()) {
+    document.step_once(frame_loop_now());
+    return;
+  }
+  const std::int64_t before = document.player().steps_since_restart();
+  gui::pump_until([&document, before] { return document.player().steps_since_restart() != before; });
 }
 
 }  // namespace
@@ -74,30 +81,32 @@ void soak_checks::check_no_dialog_waits() const {
 void soak_checks::check_steps_advance() const {
   MyFrame* frame = gui::main_frame();
   TestGLCanvas* canvas = frame ? frame->canvas : nullptr;
-  if (!canvas || !canvas->emitter || !canvas->Running()) return;
+  if (!canvas || !canvas->Running()) return;
   // Generous: at the particle limit a sanitized frame takes seconds.
   constexpr int limit_s = 60;
-  const std::int64_t before = canvas->player.steps_since_restart();
+  const playback& player = frame->document.player();
+  const std::int64_t before = player.steps_since_restart();
   const bool advanced = gui::pump_until(
       [&] {
         return gui::main_frame() != frame || !canvas->Running() ||
-               canvas->player.steps_since_restart() != before;
+               player.steps_since_restart() != before;
       },
       std::chrono::seconds(limit_s));
   if (!advanced) {
     const wxSize view = canvas->GetClientSize();
     throw soak_failure(
         "the effect is running but no step ran in " + std::to_string(limit_s) + " s (" +
-        std::to_string(canvas->emitter->particles.size()) + " particles alive, " +
-        std::to_string(canvas->player.speed()) + " steps a second, a view of " +
+        std::to_string(canvas->document().emitter().particles.size()) + " particles alive, " +
+        std::to_string(player.speed()) + " steps a second, a view of " +
         std::to_string(view.x) + "x" + std::to_string(view.y) +
         (canvas->IsShownOnScreen() ? " on screen" : " not on screen") + ")");
   }
 }
 
 void soak_checks::check_particle_storage() {
-  standard_emitter* emitter = live_emitter();
-  if (!emitter) return;
+  MyFrame* frame = gui::main_frame();
+  if (!frame) return;
+  const standard_emitter* emitter = &frame->document.emitter();
   const std::size_t live = emitter->particles.size();
   largest_live_since_calm_ = std::max(largest_live_since_calm_, live);
   if (!particle_storage_oversized(*emitter)) {
@@ -109,8 +118,8 @@ void soak_checks::check_particle_storage() {
     return;
   }
   // The storage is given back at the next step; the editor may be paused.
-  emitter->step();
-  if (particle_storage_oversized(*emitter)) {
+  run_next_step(frame->document);
+  if (gui::main_frame() == frame && particle_storage_oversized(*emitter)) {
     throw soak_failure("the particle storage keeps room for " +
                        std::to_string(emitter->particles.capacity()) + " particles with " +
                        std::to_string(emitter->particles.size()) + " alive");

@@ -6,7 +6,7 @@
 
 #include <wx/modalhook.h>
 
-#include "tests/gui/real_file_chooser.h"
+#include "tools/gui_driver/file_chooser_user.h"
 
 namespace brismere {
 

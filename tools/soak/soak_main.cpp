@@ -19,9 +19,11 @@
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/toplevel.h>
 
 #include "app/my_app.h"
-#include "tests/gui/gui_harness.h"
+#include "tools/gui_driver/event_loop.h"
+#include "tools/gui_driver/main_window.h"
 #include "tools/soak/soak_actions.h"
 #include "tools/soak/soak_checks.h"
 #include "tools/soak/soak_dialog_answers.h"

@@ -1,0 +1,117 @@
+#include "commands/export_frames_command.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+
+#include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "dialogs/export_frames_dialog.h"
+#include "document/effect_document.h"
+#include "view/test_gl_canvas.h"
+
+namespace brismere {
+
+namespace {
+
+// Long enough to draw several small frames, short enough that the view and
+// the Cancel button stay lively.
+constexpr auto time_per_idle = std::chrono::milliseconds(30);
+
+frame_export_settings settings_from_view(const effect_document& document,
+                                          const TestGLCanvas& canvas) {
+  frame_export_settings settings;
+  // In the view's device pixels: on a scaled screen that is the picture's
+  // real size.
+  const wxSize size = canvas.GetClientSize() * canvas.GetContentScaleFactor();
+  settings.width = std::max(1, size.x);
+  settings.height = std::max(1, size.y);
+  settings.zoom_choice = document.zoom();
+  settings.background = canvas.ViewBackground();
+  settings.path = (std::filesystem::current_path() / "frames.png").string();
+  return settings;
+}
+
+void report_failure(const std::exception& fault) {
+  wxLogError("The frames were not exported: %s.", wxString(fault.what(), wxConvFile));
+}
+
+}  // namespace
+
+void run_export_frames_command(wxWindow* parent, const effect_document& document,
+                               TestGLCanvas& view) {
+  // Taken now: what the user sees when asking is what gets exported.
+  const standard_emitter effect = document.emitter();
+  ExportFramesDialog dialog(parent, settings_from_view(document, view));
+  if (dialog.ShowModal() != wxID_OK) return;
+  std::unique_ptr<frame_export_job> job;
+  try {
+    job = std::make_unique<frame_export_job>(effect, dialog.settings());
+  } catch (const std::runtime_error& fault) {
+    report_failure(fault);
+    return;
+  }
+  new FrameExportProgress(parent, &view, std::move(job));
+}
+
+FrameExportProgress::FrameExportProgress(wxWindow* parent, TestGLCanvas* canvas,
+                                         std::unique_ptr<frame_export_job> job)
+    : wxDialog(parent, wxID_ANY, "Export Frames"), canvas_(canvas), job_(std::move(job)) {
+  status = new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Drawing the frames\u2026"));
+  // One more than the frames, for writing the files.
+  gauge = new wxGauge(this, wxID_ANY, job_->frames() + 1, wxDefaultPosition,
+                      wxSize(FromDIP(320), -1));
+  auto* cancel = new wxButton(this, wxID_CANCEL);
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  top->Add(status, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, FromDIP(12));
+  top->Add(gauge, 0, wxEXPAND | wxALL, FromDIP(12));
+  top->Add(cancel, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12));
+  SetSizerAndFit(top);
+  CentreOnParent();
+  cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(); });
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Finish(); });
+  Bind(wxEVT_IDLE, &FrameExportProgress::OnIdle, this);
+  Show();
+}
+
+void FrameExportProgress::OnIdle(wxIdleEvent& event) {
+  if (!job_) return;
+  try {
+    if (!canvas_->MakeContextCurrent())
+      throw std::runtime_error("the view has no graphics context to draw in");
+    const auto until = std::chrono::steady_clock::now() + time_per_idle;
+    while (!job_->all_drawn() && std::chrono::steady_clock::now() < until)
+      job_->draw_next_frame();
+    gauge->SetValue(job_->frames_done());
+    if (job_->all_drawn()) {
+      status->SetLabel(wxString::FromUTF8("Writing the files\u2026"));
+      job_->save();
+      Finish();
+      return;
+    }
+    status->SetLabel(wxString::Format(wxString::FromUTF8("Drawing frame %d of %d\u2026"),
+                                      job_->frames_done() + 1,
+                                      job_->frames()));
+  } catch (const std::exception& fault) {
+    report_failure(fault);
+    Finish();
+    return;
+  }
+  event.RequestMore();
+}
+
+void FrameExportProgress::Finish() {
+  if (!job_) return;
+  // Dropping the job removes whatever it had not put in place; its
+  // offscreen target goes with the context it was made in.
+  canvas_->MakeContextCurrent();
+  job_.reset();
+  Destroy();
+}
+
+}  // namespace brismere

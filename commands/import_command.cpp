@@ -1,0 +1,48 @@
+#include "commands/import_command.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include <wx/filedlg.h>
+#include <wx/log.h>
+
+#include "commands/emitter_file_dialog.h"
+#include "document/effect_document.h"
+#include "runtime/emitter_reader.h"
+#include "view/test_gl_canvas.h"
+
+namespace brismere {
+
+std::optional<std::string> choose_file_to_import(wxWindow* parent, remembered_folder& folder) {
+  return choose_emitter_file(parent, "Import Standard Paticle Emitter Info", wxEmptyString,
+                             wxFD_OPEN, folder);
+}
+
+bool import_emitter_file(const std::string& path, effect_document& document, TestGLCanvas& view) {
+  std::optional<standard_emitter> read;
+  try {
+    read = read_standard_emitter(path);
+  } catch (const std::runtime_error& failure) {
+    wxLogError("The emitter was not imported: %s.", wxString(failure.what(), wxConvFile));
+    return false;
+  }
+  view.SetEmitterFolder(std::filesystem::path(path).parent_path());
+  const std::string texture_before = document.emitter().texture_file;
+  document.session().edit("Import Particle Info", [&read](standard_emitter& live) {
+    apply_settings(*read, live);
+    live.particles.clear();
+  });
+  document.session().mark_saved(path);
+  // Even an unchanged name may find another picture beside this file. One
+  // that cannot be loaded is news only when the name is new: the user heard
+  // of the one in force when it failed.
+  if (!document.session().bind_texture() && document.emitter().texture_file != texture_before) {
+    wxLogWarning("Importing \"%s\": the particle texture \"%s\" could not be loaded; the file's "
+                 "other values were imported and new particles keep the texture they had.",
+                 wxString(path.c_str(), wxConvFile),
+                 wxString(document.emitter().texture_file.c_str(), wxConvFile));
+  }
+  return true;
+}
+
+}  // namespace brismere

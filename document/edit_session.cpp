@@ -1,0 +1,89 @@
+#include "document/edit_session.h"
+
+#include <utility>
+
+namespace brismere {
+
+namespace {
+
+bool same(const editor_settings& a, const editor_settings& b) {
+  return a.zoom == b.zoom && same_settings(a.emitter, b.emitter);
+}
+
+}  // namespace
+
+edit_session::edit_session(standard_emitter& emitter, texture_binding textures,
+                           std::size_t history_limit)
+    : emitter_(emitter),
+      textures_(std::move(textures)),
+      history_(history_limit),
+      saved_(settings_of(emitter)) {}
+
+editor_settings edit_session::settings() const { return {settings_of(emitter_), zoom_}; }
+
+void edit_session::edit(const std::string& name,
+                        const std::function<void(standard_emitter&)>& change) {
+  editor_settings before = settings();
+  try {
+    change(emitter_);
+  } catch (...) {
+    restore(before);
+    throw;
+  }
+  if (same(before, settings())) return;
+  follow_texture_name(before.emitter.texture_file);
+  history_.record(name, std::move(before));
+  changed_.notify();
+}
+
+void edit_session::choose_zoom(const std::string& name, int zoom) {
+  if (zoom == zoom_) return;
+  history_.record(name, settings());
+  zoom_ = zoom;
+  changed_.notify();
+}
+
+bool edit_session::undo() { return restore_from_history(history_.undo(settings())); }
+
+bool edit_session::redo() { return restore_from_history(history_.redo(settings())); }
+
+bool edit_session::restore_from_history(const std::optional<editor_settings>& restored) {
+  if (!restored) return false;
+  const std::string before = emitter_.texture_file;
+  restore(*restored);
+  follow_texture_name(before);
+  changed_.notify();
+  return true;
+}
+
+bool edit_session::bind_texture() {
+  if (!textures_) return false;
+  const std::optional<std::uint32_t> texture = textures_(emitter_.texture_file);
+  if (texture) emitter_.texture_id = *texture;
+  return texture.has_value();
+}
+
+void edit_session::follow_texture_name(const std::string& before) {
+  if (emitter_.texture_file != before) bind_texture();
+}
+
+void edit_session::mark_saved(const std::string& file) {
+  saved_ = settings_of(emitter_);
+  file_ = file;
+  changed_.notify();
+}
+
+bool edit_session::has_unsaved_changes() const {
+  return !same_settings(saved_, settings_of(emitter_));
+}
+
+change_signal::subscription edit_session::on_change(std::function<void()> listener) {
+  return changed_.subscribe(std::move(listener));
+}
+
+void edit_session::restore(const editor_settings& settings) {
+  apply_settings(settings.emitter, emitter_);
+  zoom_ = settings.zoom;
+}
+
+}  // namespace brismere

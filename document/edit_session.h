@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "document/change_signal.h"
+#include "document/edit_history.h"
+#include "engine/emitter_settings.h"
+#include "engine/standard_emitter.h"
+
+namespace brismere {
+
+// What one edit changes and one undo restores: the emitter's settings and the
+// zoom of the view (an index into the view's zoom choices). The one place the
+// zoom is kept.
+struct editor_settings {
+  emitter_settings emitter;
+  int zoom = 0;
+};
+
+// The graphics side's texture for a texture name, or nothing when its image
+// cannot be had. The session gives the emitter its texture through this.
+using texture_binding = std::function<std::optional<std::uint32_t>(const std::string& name)>;
+
+// The one road by which the user's settings change. Every edit, undo and redo
+// of the live emitter goes through here: it is kept for undo and announced to
+// every listener (the main window, each open editor), so that all of them
+// show the settings in force. The session also knows the emitter file the
+// settings were last exported to or imported from, and whether they differ
+// from it. Live particles are never part of an edit: they go on through
+// undo and redo as through any other change. Nor is the emitter's texture,
+// which follows its texture name: whenever a change gives the emitter
+// another name, the session binds that name's texture (see bind_texture).
+class edit_session {
+ public:
+  static constexpr std::size_t default_history_limit = 1000;
+
+  // Without `textures`, no texture is ever bound.
+  explicit edit_session(standard_emitter& emitter, texture_binding textures = {},
+                        std::size_t history_limit = default_history_limit);
+
+  const standard_emitter& emitter() const { return emitter_; }
+  int zoom() const { return zoom_; }
+  editor_settings settings() const;
+
+  // Runs `change` on the live emitter as one edit named `name` ("Change
+  // Lifespan"). When the settings differ afterwards, the edit is kept for
+  // undo (dropping the redo side) and the listeners are told; a change that
+  // changes nothing is no edit. When `change` throws, the settings are put
+  // back as they were and the exception goes on to the caller.
+  void edit(const std::string& name, const std::function<void(standard_emitter&)>& change);
+
+  // The zoom choice as one edit.
+  void choose_zoom(const std::string& name, int zoom);
+
+  // Take back the last edit, or make the last edit undone again; false when
+  // there is none.
+  bool undo();
+  bool redo();
+
+  const edit_history<editor_settings>& history() const { return history_; }
+
+  // Gives new particles the texture of the emitter's texture name, as the
+  // binding finds it now (an image that appeared or changed on disk). False
+  // when it cannot be had: new particles then keep the texture they had.
+  // No setting changes, so this is no edit and marks nothing unsaved.
+  bool bind_texture();
+
+  // The emitter's settings have just been written to, or read from, `file`.
+  void mark_saved(const std::string& file);
+
+  // The file last exported or imported; empty before any.
+  const std::string& file() const { return file_; }
+
+  // Whether the emitter's settings differ from that file, or, before any
+  // file, from those the session started with. The zoom is not kept in
+  // files and does not count.
+  bool has_unsaved_changes() const;
+
+  [[nodiscard]] change_signal::subscription on_change(std::function<void()> listener);
+
+ private:
+  void restore(const editor_settings& settings);
+  // Restores what undo or redo gave, if anything, and tells the listeners.
+  bool restore_from_history(const std::optional<editor_settings>& restored);
+  // Binds the texture when the texture name is no longer `before`'s.
+  void follow_texture_name(const std::string& before);
+
+  standard_emitter& emitter_;
+  texture_binding textures_;
+  int zoom_ = 0;
+  edit_history<editor_settings> history_;
+  emitter_settings saved_;
+  std::string file_;
+  change_signal changed_;
+};
+
+}  // namespace brismere

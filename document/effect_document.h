@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "document/edit_session.h"
+#include "document/playback.h"
+#include "engine/standard_emitter.h"
+
+namespace brismere {
+
+// The effect a user edits and plays: the emitter, the edit session through
+// which every change to it goes (with its history, the zoom and the file the
+// effect came from), and the playback that runs it by its clock, with a
+// random sequence of its own and the draw budget. Plain C++: the editor's
+// window owns one and its view draws it, and it runs as well without any
+// display. The emitter is read here and changed only through the session
+// (settings) or the playback (particles).
+class effect_document {
+ public:
+  using nanoseconds = playback::nanoseconds;
+
+  // The default effect with no particles yet, its clock starting at `now`.
+  // Its texture is bound through `textures` (see edit_session) whenever the
+  // texture name changes, or when bind_texture is asked for: until then new
+  // particles draw untextured.
+  effect_document(texture_binding textures, nanoseconds now);
+  effect_document(const effect_document&) = delete;
+  effect_document& operator=(const effect_document&) = delete;
+
+  const standard_emitter& emitter() const { return emitter_; }
+  edit_session& session() { return session_; }
+  const edit_session& session() const { return session_; }
+  const playback& player() const { return playback_; }
+
+  // The view's zoom choice, kept by the session.
+  int zoom() const { return session_.zoom(); }
+  // The file the effect was last imported from or exported to; empty before.
+  const std::string& file() const { return session_.file(); }
+
+  // Runs the steps the frame at `now` calls for; returns how many ran.
+  int advance(nanoseconds now);
+  // Pauses when running and resumes from `now` when paused.
+  void toggle_pause(nanoseconds now);
+  // Pauses if running, then runs exactly one step.
+  void step_once(nanoseconds now);
+  // Drops every particle and replays the effect from a fresh start: the
+  // frames that follow are those after start-up, whatever ran before.
+  void restart(nanoseconds now);
+  // One of playback_speeds (others are ignored).
+  void set_speed(int steps_per_second, nanoseconds now);
+
+  // How many of the live particles, the newest, the next frame draws.
+  std::size_t particles_to_draw() const;
+  // A frame drew `particles_drawn` particles, taking `draw_time`.
+  void frame_drawn(nanoseconds draw_time, std::size_t particles_drawn);
+  // The figures now, with rates over the time since the last call.
+  playback_figures take_figures(nanoseconds now);
+
+ private:
+  standard_emitter emitter_;
+  edit_session session_;
+  playback playback_;
+};
+
+}  // namespace brismere

@@ -1,0 +1,46 @@
+#include "document/playback_status.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+namespace brismere {
+
+namespace {
+
+// One decimal, a full stop whatever the locale: to_chars ignores it.
+std::string one_decimal(double value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
+  return std::string(text, result.ptr);
+}
+
+}  // namespace
+
+std::string speed_label(int steps_per_second) {
+  // In the order of playback_speeds.
+  static const char* const labels[] = {"\u00bc\u00d7", "\u00bd\u00d7", "1\u00d7", "2\u00d7",
+                                       "4\u00d7"};
+  static_assert(std::size(labels) == playback_speeds.size());
+  const auto found = std::find(playback_speeds.begin(), playback_speeds.end(), steps_per_second);
+  if (found == playback_speeds.end()) return std::to_string(steps_per_second) + " steps/s";
+  return labels[found - playback_speeds.begin()];
+}
+
+std::array<std::string, playback_status_field_count> playback_status_fields(
+    const playback_figures& figures) {
+  std::string particles = std::to_string(figures.live_particles) +
+                          (figures.live_particles == 1 ? " particle" : " particles");
+  if (figures.emission_held_back) particles += " (limit reached: emission held back)";
+  if (figures.drawn_particles < figures.live_particles) {
+    particles += " (newest " + std::to_string(figures.drawn_particles) + " drawn)";
+  }
+  const std::string speed = speed_label(figures.speed);
+  return {particles,
+          one_decimal(figures.steps_per_second) + " steps/s",
+          one_decimal(figures.frames_per_second) + " frames/s",
+          "draw " + one_decimal(figures.last_draw_ms) + " ms",
+          figures.paused ? "Paused (" + speed + ")" : "Running at " + speed};
+}
+
+}  // namespace brismere

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "document/playback.h"
+
+namespace brismere {
+
+// The status bar's fields, in order: live particles (whether the particle
+// limit holds emission back, and how many the view draws when it cannot
+// draw them all in time), steps per second, frames per second,
+// the last frame's drawing time, and the playback state. UTF-8; numbers
+// with a full stop whatever the locale.
+inline constexpr int playback_status_field_count = 5;
+std::array<std::string, playback_status_field_count> playback_status_fields(
+    const playback_figures& figures);
+
+// "¼×", "½×", "1×", "2×" or "4×" for one of playback_speeds; "N steps/s"
+// for any other rate.
+std::string speed_label(int steps_per_second);
+
+}  // namespace brismere

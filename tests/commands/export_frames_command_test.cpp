@@ -1,0 +1,161 @@
+// "Export Frames…" in the running program: the menu item, the dialog filled
+// in from the view, an export that runs beside the live view, and a
+// progress dialog whose Cancel leaves no file.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/clrpicker.h>
+#include <wx/menu.h>
+#include <wx/radiobut.h>
+#include <wx/spinctrl.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include "app/my_frame.h"
+#include "commands/export_frames_command.h"
+#include "dialogs/export_frames_dialog.h"
+#include "view/test_gl_canvas.h"
+#include "tests/commands/file_reading.h"
+#include "tests/gui/gui_harness.h"
+#include "tests/images/test_images.h"
+
+namespace brismere {
+
+namespace {
+
+// Fills in the modal export dialog as a user would (without showing it)
+// and answers it with `id`.
+class export_dialog_answer : public wxExpectModalBase<ExportFramesDialog, export_dialog_answer> {
+ public:
+  export_dialog_answer(std::function<void(ExportFramesDialog*)> fill, int id = wxID_OK)
+      : fill_(std::move(fill)), id_(id) {}
+
+ protected:
+  int OnInvoked(ExportFramesDialog* dialog) const override {
+    fill_(dialog);
+    return id_;
+  }
+
+ private:
+  std::function<void(ExportFramesDialog*)> fill_;
+  int id_;
+};
+
+void set_number(wxSpinCtrl* field, int value) { field->SetValue(value); }
+
+bool export_running() { return gui::newest_window_of_type<FrameExportProgress>() != nullptr; }
+
+class ExportFramesCommand : public testing::Test {
+ protected:
+  void SetUp() override {
+    canvas = gui::shown_canvas();
+    ASSERT_NE(canvas, nullptr);
+  }
+
+  void run_export(const std::function<void(ExportFramesDialog*)>& fill, int id = wxID_OK) {
+    wxTEST_DIALOG(gui::send_menu(gui::main_frame(), id_export_frames),
+                  export_dialog_answer(fill, id));
+  }
+
+  TestGLCanvas* canvas = nullptr;
+  scratch_folder folder;
+};
+
+}  // namespace
+
+TEST_F(ExportFramesCommand, TheMenuItemFollowsPrintScreenAndQuitStaysLast) {
+  wxMenu* file = gui::main_frame()->GetMenuBar()->GetMenu(0);
+  std::vector<int> ids;
+  for (const wxMenuItem* item : file->GetMenuItems()) ids.push_back(item->GetId());
+  EXPECT_EQ(ids, (std::vector<int>{id_print_screen, id_export_frames, id_open_recent, id_quit}));
+  EXPECT_EQ(file->FindItem(id_export_frames)->GetItemLabelText(),
+            wxString::FromUTF8("Export Frames\u2026"));
+}
+
+// Filled in from the view and the document; the export runs while the view
+// goes on drawing.
+TEST_F(ExportFramesCommand, TheDialogStartsFromTheViewAndTheExportRunsBesideIt) {
+  canvas->document().session().choose_zoom("Change Perspective Matrix", 1);
+  const wxSize view = canvas->GetClientSize();
+  run_export([&](ExportFramesDialog* dialog) {
+    EXPECT_EQ(dialog->width_field->GetValue(), view.x);
+    EXPECT_EQ(dialog->height_field->GetValue(), view.y);
+    EXPECT_EQ(dialog->zoom_choice->GetSelection(), 1);
+    EXPECT_FALSE(dialog->transparent_box->GetValue());
+    EXPECT_EQ(dialog->colour_picker->GetColour(), *wxBLACK);
+    EXPECT_TRUE(dialog->sheet_choice->GetValue());
+    dialog->path_field->ChangeValue(folder.file("fx.png"));
+    set_number(dialog->frames_field, 200);
+    set_number(dialog->width_field, 64);
+    set_number(dialog->height_field, 48);
+    dialog->transparent_box->SetValue(true);
+  });
+  int paints = 0;
+  canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    if (export_running()) ++paints;
+    event.Skip();
+  });
+  ASSERT_TRUE(export_running());
+  ASSERT_TRUE(gui::pump_until([] { return !export_running(); }, gui::milliseconds(30000)));
+  EXPECT_TRUE(gui::shown_messages().empty()) << gui::shown_messages().front();
+  EXPECT_GT(paints, 0);
+
+  // 200 frames make rows of 15.
+  EXPECT_EQ(imagemagick::run("identify -format '%w %h' " + folder.file("fx.png")), "960 672");
+  const std::string atlas = file_text(folder.file("fx.json"));
+  EXPECT_NE(atlas.find("\"frame_0199.png\""), std::string::npos);
+  EXPECT_EQ(folder.entries(), (std::vector<std::string>{"fx.json", "fx.png"}));
+}
+
+TEST_F(ExportFramesCommand, CancellingTheProgressLeavesNoFile) {
+  run_export([&](ExportFramesDialog* dialog) {
+    dialog->sequence_choice->SetValue(true);
+    dialog->path_field->ChangeValue(folder.file("frames"));
+    set_number(dialog->frames_field, 10000);
+    set_number(dialog->width_field, 16);
+    set_number(dialog->height_field, 16);
+  });
+  ASSERT_TRUE(export_running());
+  // Some frames are drawn (and staged) before the user gives up.
+  gui::pump(gui::milliseconds(200));
+  FrameExportProgress* progress = gui::newest_window_of_type<FrameExportProgress>();
+  ASSERT_NE(progress, nullptr);
+  auto* cancel = dynamic_cast<wxButton*>(progress->FindWindow(wxID_CANCEL));
+  ASSERT_NE(cancel, nullptr);
+  gui::send_button(cancel);
+  ASSERT_TRUE(gui::pump_until([] { return !export_running(); }));
+  EXPECT_TRUE(folder.entries().empty());
+  EXPECT_TRUE(gui::shown_messages().empty());
+}
+
+TEST_F(ExportFramesCommand, AFailedExportIsReportedAndLeavesNoFile) {
+  put_file(folder.file("plain file"), "in the way");
+  run_export([&](ExportFramesDialog* dialog) {
+    dialog->path_field->ChangeValue(folder.file("plain file") + "/fx.png");
+    set_number(dialog->frames_field, 3);
+  });
+  ASSERT_TRUE(gui::pump_until([] { return !export_running(); }));
+  ASSERT_EQ(gui::shown_messages().size(), 1u);
+  EXPECT_TRUE(gui::shown_messages()[0].Contains("plain file/fx.png")) << gui::shown_messages()[0];
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{"plain file"});
+}
+
+// Choices that cannot be exported keep the dialog open and say why.
+TEST_F(ExportFramesCommand, ExportRefusesChoicesThatCannotBeExported) {
+  run_export(
+      [&](ExportFramesDialog* dialog) {
+        dialog->path_field->ChangeValue(folder.file("fx.bmp"));
+        gui::send_button(dynamic_cast<wxButton*>(dialog->FindWindow(wxID_OK)));
+        ASSERT_EQ(gui::shown_messages().size(), 1u);
+        EXPECT_TRUE(gui::shown_messages()[0].Contains(".png")) << gui::shown_messages()[0];
+      },
+      wxID_CANCEL);
+  EXPECT_FALSE(export_running());
+}
+
+}  // namespace brismere

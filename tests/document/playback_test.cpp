@@ -1,0 +1,147 @@
+#include "document/playback.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/default_emitter.h"
+
+namespace brismere {
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+
+bool same_particles(const std::vector<particle>& a, const std::vector<particle>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(particle)) == 0);
+}
+
+class PlaybackTest : public testing::Test {
+ protected:
+  standard_emitter emitter = make_default_emitter();
+  playback player{nanoseconds(0)};
+};
+
+TEST_F(PlaybackTest, RunsTheStepsTheClockCallsForOnTheEmitter) {
+  EXPECT_EQ(player.advance(emitter, milliseconds(100)), 6);
+  EXPECT_EQ(emitter.particles.size(), 12u);  // two a step
+  EXPECT_EQ(emitter.particles.front().age, 6);
+  EXPECT_EQ(player.steps_since_restart(), 6);
+}
+
+TEST_F(PlaybackTest, AFramesStepsStopWhenTheyHaveMovedTheirShareOfParticles) {
+  // A quarter second at 1x calls for 15 steps.
+  struct work_case {
+    std::size_t alive;
+    int steps;
+  };
+  for (const work_case& c : {work_case{0, 15}, work_case{240, 15}, work_case{800'000, 15},
+                             work_case{1'000'000, 12}, work_case{2'000'000, 6}}) {
+    SCOPED_TRACE(c.alive);
+    emitter.emit_rate = 0;
+    emitter.lifespan = 1'000'000;
+    emitter.particles.assign(c.alive, particle(vector3{}, vector3{}, {}, sprite(0.2f, 0.2f, 0, 0)));
+    playback fresh{nanoseconds(0)};
+    EXPECT_EQ(fresh.advance(emitter, milliseconds(250)), c.steps);
+    EXPECT_EQ(fresh.steps_since_restart(), c.steps);
+    // The steps left out are not owed to the next frame.
+    EXPECT_LE(fresh.advance(emitter, milliseconds(251)), 1);
+  }
+}
+
+TEST_F(PlaybackTest, RestartReplaysTheFramesOfAFreshStart) {
+  std::vector<std::vector<particle>> fresh;
+  for (int frame = 1; frame <= 20; ++frame) {
+    player.advance(emitter, milliseconds(50 * frame));
+    fresh.push_back(emitter.particles);
+  }
+  // More steps, each drawing from the run's sequence.
+  player.advance(emitter, milliseconds(2000));
+
+  player.restart(emitter, milliseconds(5000));
+  EXPECT_TRUE(emitter.particles.empty());
+  EXPECT_EQ(player.steps_since_restart(), 0);
+  for (int frame = 1; frame <= 20; ++frame) {
+    player.advance(emitter, milliseconds(5000 + 50 * frame));
+    ASSERT_TRUE(same_particles(emitter.particles, fresh[frame - 1])) << "frame " << frame;
+  }
+}
+
+TEST_F(PlaybackTest, RestartKeepsPauseAndSpeed) {
+  player.set_speed(240, nanoseconds(0));
+  player.pause();
+  player.restart(emitter, milliseconds(10));
+  EXPECT_TRUE(player.paused());
+  EXPECT_EQ(player.speed(), 240);
+  player.step_once();
+  EXPECT_EQ(player.advance(emitter, milliseconds(1000)), 1);
+  EXPECT_EQ(emitter.particles.size(), 2u);
+}
+
+TEST_F(PlaybackTest, OnlyTheOfferedSpeedsAreTaken) {
+  for (int speed : playback_speeds) {
+    player.set_speed(speed, nanoseconds(0));
+    EXPECT_EQ(player.speed(), speed);
+  }
+  player.set_speed(60, nanoseconds(0));
+  for (int speed : {0, -60, 59, 1000}) {
+    player.set_speed(speed, nanoseconds(0));
+    EXPECT_EQ(player.speed(), 60) << speed;
+  }
+}
+
+TEST_F(PlaybackTest, FiguresAreRatesSinceTheyWereLastTaken) {
+  // Thirty frames of 33.3 ms in a second, two steps each, the last drawn in 4.5 ms.
+  for (int frame = 1; frame <= 30; ++frame) {
+    player.advance(emitter, nanoseconds(frame * 1'000'000'000LL / 30));
+    player.frame_drawn(frame == 30 ? nanoseconds(4'500'000) : milliseconds(20), 100);
+  }
+  playback_figures figures = player.take_figures(emitter, milliseconds(1000));
+  EXPECT_EQ(figures.live_particles, emitter.particles.size());
+  EXPECT_DOUBLE_EQ(figures.steps_per_second, 60);
+  EXPECT_DOUBLE_EQ(figures.frames_per_second, 30);
+  EXPECT_DOUBLE_EQ(figures.last_draw_ms, 4.5);
+  EXPECT_FALSE(figures.paused);
+  EXPECT_EQ(figures.speed, 60);
+  EXPECT_FALSE(figures.emission_held_back);
+  EXPECT_EQ(figures.drawn_particles, figures.live_particles);
+
+  // Paused for half a second: no steps, frames only when asked for.
+  player.pause();
+  player.advance(emitter, milliseconds(1500));
+  player.frame_drawn(milliseconds(3), 100);
+  figures = player.take_figures(emitter, milliseconds(1500));
+  EXPECT_DOUBLE_EQ(figures.steps_per_second, 0);
+  EXPECT_DOUBLE_EQ(figures.frames_per_second, 2);
+  EXPECT_TRUE(figures.paused);
+}
+
+TEST_F(PlaybackTest, FiguresSayWhenTheParticleLimitHoldsEmissionBack) {
+  struct limit_case {
+    std::size_t live;
+    std::int32_t emit_rate;
+    bool held_back;
+  };
+  const limit_case cases[] = {
+      {0, 2, false},
+      {max_live_particles - 2, 2, false},  // room for exactly the rate
+      {max_live_particles - 1, 2, true},
+      {max_live_particles, 2, true},
+      {max_live_particles, 0, false},  // nothing to hold back
+      {max_live_particles, -5, false},
+  };
+  for (const limit_case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.live << " live, rate " << c.emit_rate);
+    emitter.particles.resize(c.live);
+    emitter.emit_rate = c.emit_rate;
+    EXPECT_EQ(player.take_figures(emitter, milliseconds(1)).emission_held_back, c.held_back);
+    EXPECT_EQ(emitter.emission_held_back(), c.held_back);
+  }
+}
+
+}  // namespace
+
+}  // namespace brismere

@@ -1,0 +1,197 @@
+#include <array>
+#include <chrono>
+#include <cstdint>
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include "app/my_frame.h"
+#include "render/aspect_choices.h"
+#include "view/test_gl_canvas.h"
+#include "tests/gui/gui_harness.h"
+
+namespace brismere {
+
+namespace {
+
+using matrix = std::array<double, 16>;
+
+matrix current_projection() {
+  matrix m{};
+  glGetDoublev(GL_PROJECTION_MATRIX, m.data());
+  return m;
+}
+
+// glOrtho's matrix, column-major as OpenGL reports it.
+matrix ortho(double l, double r, double b, double t, double n, double f) {
+  return {2 / (r - l), 0, 0, 0,  0, 2 / (t - b), 0, 0,  0, 0, -2 / (f - n), 0,
+          -(r + l) / (r - l), -(t + b) / (t - b), -(f + n) / (f - n), 1};
+}
+
+void expect_matrix_near(const matrix& actual, const matrix& expected) {
+  // The driver keeps the matrix in single precision.
+  for (int i = 0; i < 16; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-6) << "element " << i;
+}
+
+class FrameLoop : public testing::Test {
+ protected:
+  void SetUp() override {
+    canvas = gui::shown_canvas();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(canvas->MakeContextCurrent());
+  }
+  TestGLCanvas* canvas = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FrameLoop, FirstPaintSetsUpTheEightBySixViewAndBlending) {
+  expect_matrix_near(current_projection(), ortho(-4, 4, -3, 3, -1, 2));
+  GLint mode = 0;
+  glGetIntegerv(GL_MATRIX_MODE, &mode);
+  EXPECT_EQ(mode, GL_MODELVIEW);
+  EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+  EXPECT_TRUE(glIsEnabled(GL_BLEND));
+  GLint src = 0, dst = 0;
+  glGetIntegerv(GL_BLEND_SRC, &src);
+  glGetIntegerv(GL_BLEND_DST, &dst);
+  EXPECT_EQ(src, GL_SRC_ALPHA);
+  EXPECT_EQ(dst, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+TEST_F(FrameLoop, ProjectionChoicesGiveTheirOrthoBoxes) {
+  struct projection_case {
+    int choice;
+    matrix expected;
+  };
+  const projection_case cases[] = {
+      {0, ortho(-4, 4, -3, 3, -1, 2)},
+      {1, ortho(-2, 2, -1.5, 1.5, -1, 2)},
+      {7, ortho(-2, 2, -1.5, 1.5, -1, 2)},   // any choice but 0 is "4x3"
+      {-1, ortho(-2, 2, -1.5, 1.5, -1, 2)},
+      {0, ortho(-4, 4, -3, 3, -1, 2)},       // and back restores the first view exactly
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice);
+    canvas->document().session().choose_zoom("Change Perspective Matrix", c.choice);
+    expect_matrix_near(current_projection(), c.expected);
+    GLint mode = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    EXPECT_EQ(mode, GL_MODELVIEW);
+  }
+  EXPECT_STREQ(aspect_choices[0], "8x6");
+  EXPECT_STREQ(aspect_choices[1], "4x3");
+}
+
+TEST_F(FrameLoop, SetUpRunsOnceOverManyPaints) {
+  // A second set-up would bring the "8x6" projection back.
+  canvas->document().session().choose_zoom("Change Perspective Matrix", 1);
+  int paints = 0;
+  canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) { ++paints; e.Skip(); });
+  EXPECT_TRUE(gui::pump_until([&] { return paints >= 20; }));
+  ASSERT_TRUE(canvas->MakeContextCurrent());
+  expect_matrix_near(current_projection(), ortho(-2, 2, -1.5, 1.5, -1, 2));
+}
+
+TEST_F(FrameLoop, ResizeMovesTheViewportAndKeepsTheProjection) {
+  const matrix before = current_projection();
+  gui::main_frame()->SetClientSize(301, 200);
+  ASSERT_TRUE(gui::pump_until([&] { return canvas->GetClientSize() == wxSize(301, 200); }));
+  gui::pump(gui::milliseconds(50));
+  ASSERT_TRUE(canvas->MakeContextCurrent());
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  EXPECT_EQ(viewport[0], 0);
+  EXPECT_EQ(viewport[1], 0);
+  EXPECT_EQ(viewport[2], 301);
+  EXPECT_EQ(viewport[3], 200);
+  expect_matrix_near(current_projection(), before);
+}
+
+TEST_F(FrameLoop, AnEmptyFrameIsBlackAndRenderLeavesTheMatrixAlone) {
+  gui::set_up_live_emitter([&](standard_emitter& e) {
+    e.emit_rate = 0;
+    e.particles.clear();
+  });
+  const gui::rgb_frame frame = gui::render_and_read_back(canvas);
+  ASSERT_EQ(frame.width, canvas->GetClientSize().x);
+  ASSERT_EQ(frame.height, canvas->GetClientSize().y);
+  std::size_t lit = 0;
+  for (auto sample : frame.pixels) lit += sample != 0;
+  EXPECT_EQ(lit, 0u);
+
+  matrix modelview{};
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelview.data());
+  expect_matrix_near(modelview, ortho(-1, 1, -1, 1, 1, -1));  // the identity
+}
+
+TEST_F(FrameLoop, IdleKeepsProducingFramesOneIdlePerPaint) {
+  int paints = 0, idles = 0;
+  canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) { ++paints; e.Skip(); });
+  canvas->Bind(wxEVT_IDLE, [&](wxIdleEvent& e) { ++idles; e.Skip(); });
+  gui::pump(gui::milliseconds(1500));
+  // Left to itself GTK stops after a few frames; the loop must keep going.
+  EXPECT_GT(paints, 30);
+  // Steps and paints alternate. Every other window-system event (expose,
+  // focus, other test windows on the same X server, the loop's own start and
+  // stop) brings one idle event of its own, hence the slack; a loop that asks
+  // for more idle events spins and gives thousands of idles a second here.
+  EXPECT_GE(idles, paints - 3);
+  EXPECT_LE(idles, paints + paints / 4 + 5);
+}
+
+TEST_F(FrameLoop, MouseEnteringGivesTheCanvasFocus) {
+  wxMouseEvent enter(wxEVT_ENTER_WINDOW);
+  enter.SetEventObject(canvas);
+  canvas->ProcessWindowEvent(enter);
+  gui::pump(gui::milliseconds(50));
+  EXPECT_EQ(wxWindow::FindFocus(), canvas);
+}
+
+// The emitter advances by wall time, not by idle events: however often the
+// loop turns, it never runs more steps than the time calls for, and every
+// step it runs is a whole step of the emitter.
+TEST_F(FrameLoop, StepsFollowTheClockNotTheIdleEvents) {
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.lifespan = 1000000; });  // nobody dies while we count
+  for (int speed : {60, 15}) {
+    SCOPED_TRACE(speed);
+    canvas->document().set_speed(speed, frame_loop_now());
+    gui::pump(gui::milliseconds(100));
+    ASSERT_FALSE(canvas->document().emitter().particles.empty());
+    const int age_before = canvas->document().emitter().particles.front().age;
+    const std::int64_t steps_before = canvas->document().player().steps_since_restart();
+    const auto start = std::chrono::steady_clock::now();
+    gui::pump(gui::milliseconds(1000));
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::int64_t steps = canvas->document().player().steps_since_restart() - steps_before;
+    EXPECT_GT(steps, 0);
+    // The first frame may catch up time from before the span, up to the
+    // clock's bound (a quarter of a second's steps), and one step more for
+    // the frame at either end.
+    EXPECT_LE(steps, std::int64_t(seconds * speed) + speed / 4 + 2);
+    EXPECT_EQ(canvas->document().emitter().particles.front().age - age_before, steps);
+    EXPECT_EQ(canvas->document().emitter().particles.size(),
+              std::size_t(canvas->document().emitter().particles.front().age) * 2);
+  }
+}
+
+TEST_F(FrameLoop, WithoutItsDefaultTextureTheProgramRunsOnAndSaysWhichFileIsMissing) {
+  // The test runs in the project folder; elsewhere the texture folder is absent.
+  const wxString project = wxGetCwd();
+  ASSERT_TRUE(wxSetWorkingDirectory(wxFileName::GetTempDir()));
+  gui::restart_app();
+  wxSetWorkingDirectory(project);
+  TestGLCanvas* restarted = gui::shown_canvas();
+  ASSERT_NE(restarted, nullptr);
+  EXPECT_EQ(restarted->document().emitter().texture_id, 0u);
+  EXPECT_EQ(restarted->document().emitter().texture_file, "particle_images\\particle8.rgb");
+  ASSERT_EQ(gui::shown_messages().size(), 1u);
+  EXPECT_NE(gui::shown_messages()[0].find("particle_images\\particle8.rgb"), wxString::npos);
+  gui::pump(gui::milliseconds(200));
+  EXPECT_FALSE(restarted->document().emitter().particles.empty());
+}
+
+}  // namespace brismere

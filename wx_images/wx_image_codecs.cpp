@@ -1,0 +1,32 @@
+#include "wx_images/wx_image_codecs.h"
+
+#include <wx/bitmap.h>
+
+#include "images/image_codecs.h"
+#include "wx_images/wx_image_codec.h"
+
+namespace brismere {
+
+void register_wx_image_codecs() {
+  static constexpr struct {
+    const char* format;
+    wxBitmapType type;
+  } handled[] = {
+      {"BMP", wxBITMAP_TYPE_BMP}, {"PNG", wxBITMAP_TYPE_PNG},   {"JPEG", wxBITMAP_TYPE_JPEG},
+      {"TGA", wxBITMAP_TYPE_TGA}, {"TIFF", wxBITMAP_TYPE_TIFF}, {"GIF", wxBITMAP_TYPE_GIF},
+      {"PNM", wxBITMAP_TYPE_PNM}, {"PCX", wxBITMAP_TYPE_PCX},
+  };
+  for (const auto& entry : handled) {
+    const wxBitmapType type = entry.type;
+    register_image_codec(
+        entry.format,
+        {[type](const std::uint8_t* data, std::size_t size, const std::string& file) {
+           return decode_wx_image(data, size, type, file);
+         },
+         [type](const pixel_image& image, const std::string& file) {
+           return encode_wx_image(image, type, file);
+         }});
+  }
+}
+
+}  // namespace brismere
