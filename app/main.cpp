@@ -14,12 +14,14 @@ using namespace brismere;
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
 
 int main(int argc, char** argv) {
-  // Every image format the toolkit reads and writes, for the editor and the
-  // headless renderer alike; neither starts the toolkit's windowing for it.
-  register_wx_image_codecs();
   // The headless renderer is chosen before anything looks for a display: it
-  // needs none, and starting the toolkit would demand one.
-  if (argc > 1 && std::strcmp(argv[1], "--render") == 0) return run_render_command(argc, argv);
+  // needs none, and starting the toolkit would demand one. It reads and
+  // writes every image format the editor does (MyApp registers them there),
+  // through the toolkit's image handlers, which need no windowing.
+  if (argc > 1 && std::strcmp(argv[1], "--render") == 0) {
+    register_wx_image_codecs();
+    return run_render_command(argc, argv);
+  }
   // Help, version and usage errors are answered before any display is needed.
   const command_line_request request = parse_command_line(argc, argv);
   if (request.what != command_line_request::action::start)

@@ -8,6 +8,7 @@
 #include "app/my_frame.h"
 #include "settings/app_config.h"
 #include "settings/kept_settings.h"
+#include "wx_images/wx_image_codecs.h"
 
 namespace brismere {
 
@@ -30,6 +31,8 @@ wxRect initial_placement(const kept_settings& settings) {
 }  // namespace
 
 bool MyApp::OnInit() {
+  // Screenshots, exports and textures in every format the toolkit knows.
+  register_wx_image_codecs();
   // First, so that everything after it keeps its settings in the user's file.
   install_app_config(user_settings_file());
   const kept_settings settings = read_kept_settings(*wxConfigBase::Get());

@@ -153,9 +153,6 @@ void MyFrame::ShowEditState() {
 
   show_history_item(GetMenuBar(), id_undo, session.history().undo_name());
   show_history_item(GetMenuBar(), id_redo, session.history().redo_name());
-
-  // A paused view is drawn only when asked, and the zoom may have changed.
-  canvas->Refresh(false);
 }
 
 bool MyFrame::ImportEmitterFile(const std::string& path) {

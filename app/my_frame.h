@@ -52,7 +52,7 @@ class MyFrame : public wxFrame {
   dialog_folders folders;
 
  private:
-  // The title, the Edit menu and the view follow the session.
+  // The title and the Edit menu follow the session.
   void ShowEditState();
   // Asks for a file and exports the emitter; false when nothing was written.
   bool ExportEmitterFile();

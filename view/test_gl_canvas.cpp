@@ -44,6 +44,14 @@ TestGLCanvas::TestGLCanvas(wxWindow* parent, effect_document& document)
   context = std::make_unique<wxGLContext>(this);
   if (!context->IsOK()) context.reset();
   texture_watch.Bind(wxEVT_TIMER, &TestGLCanvas::OnTextureWatch, this);
+  zoom_followed_ = document_.session().on_change([this] { ShowZoom(); });
+}
+
+void TestGLCanvas::ShowZoom() {
+  // Set-up loads the projection in the first paint.
+  if (gl_initialised && MakeContextCurrent()) load_projection(document_.zoom());
+  // A paused view is drawn only when asked.
+  Refresh(false);
 }
 
 TestGLCanvas::~TestGLCanvas() {

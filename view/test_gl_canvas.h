@@ -94,6 +94,8 @@ class TestGLCanvas : public wxGLCanvas {
  private:
   // Sets OpenGL up on first use, then draws the frame into the back buffer.
   void DrawFrame();
+  // Shows the document's zoom from now on, paused or not.
+  void ShowZoom();
   // The first time the context is current: textures can load from now on.
   void StartTextures();
 
@@ -105,6 +107,8 @@ class TestGLCanvas : public wxGLCanvas {
   void OnTextureWatch(wxTimerEvent& event);
 
   effect_document& document_;
+  // The zoom is the document's: each change shows at once.
+  change_signal::subscription zoom_followed_;
   std::unique_ptr<wxGLContext> context;
   // Loads textures for the process-wide cache in this canvas's context.
   gl_texture_loader textures;

@@ -15,7 +15,6 @@
 #include "dialogs/color_map_dialog.h"
 #include "dialogs/tweak_params_dialog.h"
 #include "engine/default_emitter.h"
-#include "images/image_file.h"
 #include "textures/texture_cache.h"
 #include "view/test_gl_canvas.h"
 #include "tests/runtime/emitter_texts.h"
@@ -26,6 +25,7 @@
 #include "tests/gui/real_file_chooser.h"
 #include "tests/gui/working_folder.h"
 #include "tests/images/test_images.h"
+#include "tests/textures/texture_places.h"
 
 namespace brismere {
 
@@ -283,39 +283,20 @@ TEST_F(ImportCommandTest, OnlyTexturesTheFileNamesAreWarnedAbout) {
   EXPECT_FALSE(message.Contains("particle8.rgb")) << message;
 }
 
-// The texture lookup of an import is the one of `brismere --render`: the
-// working folder, then the effect file's folder, then the installed
-// textures. Each place that holds the texture holds a picture of its own
-// colour; the texture the emitter draws with shows which one was read.
+// The texture lookup of an import is the one of `brismere --render`
+// (texture_places.h): the texture the emitter draws with shows which
+// picture was read.
 TEST_F(ImportCommandTest, TexturesComeFromTheWorkingFolderThenBesideTheFileThenTheInstalledOnes) {
   const installed_data_for_test installed;
   scratch_folder working;
   scoped_working_folder in_working(working.file(""));
-  const auto place = [](const fs::path& folder, const std::string& file, int channel) {
-    fs::create_directories(folder);
-    pixel_image picture(4, 4, 3);
-    for (int y = 0; y < 4; ++y)
-      for (int x = 0; x < 4; ++x) picture.pixel(x, y)[channel] = 255;
-    save_image((folder / file).string(), picture);
-  };
-  struct lookup_case {
-    const char* name;
-    bool in_working_folder;
-    bool beside_file;
-    int channel;  // of the picture expected: 0 red (working), 1 green (beside), 2 blue
-  };
-  const lookup_case cases[] = {
-      {"all three places hold it", true, true, 0},
-      {"beside the file and installed", false, true, 1},
-      {"installed only", false, false, 2},
-  };
-  for (const lookup_case& c : cases) {
+  for (const texture_place_case& c : texture_place_cases) {
     SCOPED_TRACE(c.name);
     // A name of its own for each case: the cache keeps a texture per file.
-    const std::string file = "lookup-" + std::to_string(&c - cases) + ".rgb";
-    place(installed.path() / "particle_images", file, 2);
-    if (c.in_working_folder) place(working.file("particle_images"), file, 0);
-    if (c.beside_file) place(folder.file("particle_images"), file, 1);
+    const std::string file = "lookup-" + std::to_string(&c - texture_place_cases) + ".rgb";
+    place_one_colour_picture(installed.path() / "particle_images", file, 2);
+    if (c.in_working_folder) place_one_colour_picture(working.file("particle_images"), file, 0);
+    if (c.beside_effect) place_one_colour_picture(folder.file("particle_images"), file, 1);
     put_file(folder.file("fx.spe"), block("texture_file: \"particle_images\\" + file + "\""));
     import_from(folder.file("fx.spe"));
     EXPECT_TRUE(gui::shown_messages().empty());

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "images/image_file.h"
 #include "tests/commands/file_reading.h"
 #include "tests/images/test_images.h"
+#include "tests/textures/texture_places.h"
 
 namespace brismere {
 
@@ -147,10 +147,8 @@ TEST_F(RenderCommand, TransparentFramesOverBlackAreTheBlackFramesWithinOneLevel)
   EXPECT_GT(lit, 1000u);
 }
 
-// A texture name is looked up as the editor looks it up: in the working
-// folder, then in the effect file's folder, then among the installed
-// textures. The program is installed into a folder of its own, and each of
-// the three places that holds the texture holds a picture of its own colour.
+// A texture name is looked up as the editor looks it up (texture_places.h),
+// by the program installed into a folder of its own.
 TEST_F(RenderCommand, TexturesComeFromTheWorkingFolderThenBesideTheEffectThenTheInstalledOnes) {
   scratch_folder prefix;
   fs::create_directories(prefix.file("bin"));
@@ -163,36 +161,20 @@ TEST_F(RenderCommand, TexturesComeFromTheWorkingFolderThenBesideTheEffectThenThe
                "\"\ncolor_fun:\n<color_map>\n0 :: ( 255 , 255 , 255 , 255 )\n<\\color_map>\n"
                "<\\standard_emitter>\n");
 
-  struct lookup_case {
-    const char* name;
-    bool in_working_folder;
-    bool beside_effect;
-    int channel;  // of the picture expected: 0 red (working), 1 green (beside), 2 blue
-  };
-  const lookup_case cases[] = {
-      {"all three places hold it", true, true, 0},
-      {"beside the effect and installed", false, true, 1},
-      {"installed only", false, false, 2},
-  };
-  const auto place = [](const fs::path& folder, int channel) {
-    fs::create_directories(folder);
-    pixel_image picture(8, 8, 3);
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x) picture.pixel(x, y)[channel] = 255;
-    save_image((folder / "lookup.rgb").string(), picture);
-  };
-  place(installed, 2);
-  for (const lookup_case& c : cases) {
+  place_one_colour_picture(installed, "lookup.rgb", 2);
+  for (const texture_place_case& c : texture_place_cases) {
     SCOPED_TRACE(c.name);
-    fs::remove_all(working.file("particle_images"));
-    fs::remove_all(folder.file("particle_images"));
-    if (c.in_working_folder) place(working.file("particle_images"), 0);
-    if (c.beside_effect) place(folder.file("particle_images"), 1);
+    const fs::path in_working = working.file("particle_images");
+    const fs::path beside = folder.file("particle_images");
+    fs::remove_all(in_working);
+    fs::remove_all(beside);
+    if (c.in_working_folder) place_one_colour_picture(in_working, "lookup.rgb", 0);
+    if (c.beside_effect) place_one_colour_picture(beside, "lookup.rgb", 1);
     const std::string sheet = working.file("sheet.png");
-    const outcome result = render_with(
-        prefix.file("bin/brismere"),
-        folder.file("fx.spe") + " --sheet " + sheet + " --frames 1 --warmup 60 --background '#000000'",
-        working.file(""));
+    const outcome result = render_with(prefix.file("bin/brismere"),
+                                       folder.file("fx.spe") + " --sheet " + sheet +
+                                           " --frames 1 --warmup 60 --background '#000000'",
+                                       working.file(""));
     ASSERT_EQ(result.status, 0) << result.errors;
     const pixel_image picture = imagemagick::decode(sheet, 3);
     long long sums[3] = {0, 0, 0};
