@@ -1,14 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace brismere {
 
 // Uniform integers in 0..random_generator::max. Never seeded from the clock:
-// every run of the program draws the same sequence, so a run can be replayed.
+// every run of an effect draws the same sequence, so a run can be replayed.
 class random_generator {
  public:
   static constexpr int max = 32767;
+  // Where every effect's sequence starts unless it has a seed of its own.
+  static constexpr std::uint32_t first_state = 1;
+
+  explicit random_generator(std::uint32_t start = first_state) : start_(start), state_(start) {}
 
   // The one generator the whole process draws from. A copy taken from it
   // predicts its next draws.
@@ -16,13 +21,17 @@ class random_generator {
 
   int draw();
 
-  // Back to the state of program start: the draws that follow are those of
+  // Back to the state it started from: the draws that follow are those of
   // a fresh run.
-  void restart();
+  void restart() { state_ = start_; }
+
+  // Starts from `seed` from now on (the first state when absent), and
+  // restarts.
+  void reseed(std::optional<std::uint32_t> seed);
 
  private:
-  static constexpr std::uint32_t start_state = 1;
-  std::uint32_t state_ = start_state;
+  std::uint32_t start_;
+  std::uint32_t state_;
 };
 
 }  // namespace brismere

@@ -14,8 +14,16 @@ standard_emitter::standard_emitter(const vector3& position, float dir, std::int3
                                    float speed, std::int32_t lifespan, float g,
                                    const std::string& texture_file, std::uint32_t texture_id,
                                    const color_map& color_fun)
-    : emitter_settings{color_fun, dir,   position,     g,         emit_rate,
-                       lifespan,  speed, texture_file, texture_id} {}
+    : texture_id(texture_id) {
+  this->position = position;
+  this->dir = dir;
+  this->emit_rate = emit_rate;
+  this->speed = speed;
+  this->lifespan = lifespan;
+  this->g = g;
+  this->texture_file = texture_file;
+  this->color_fun = color_fun;
+}
 
 void standard_emitter::set_texture(const std::string& file) {
   texture_file = file;

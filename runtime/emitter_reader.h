@@ -20,8 +20,13 @@ namespace brismere {
 // with the texture it had; its name is appended once to `failed_textures` when
 // one is given. The default emitter's texture is not the text's: its failure
 // leaves the emitter untextured and is not appended.
+//
+// An entry whose number its setting cannot take (too large for it, outside
+// its range, a name it does not know) keeps the default; it is appended to
+// `ignored_entries`, when given, as "key: value".
 standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
-                                        std::vector<std::string>* failed_textures = nullptr);
+                                        std::vector<std::string>* failed_textures = nullptr,
+                                        std::vector<std::string>* ignored_entries = nullptr);
 
 // The whole text of an emitter file. Throws std::runtime_error naming the
 // file when it cannot be opened or read, or is too large to be one.

@@ -234,7 +234,7 @@ TEST(EmitterSettings, CoverEveryFieldButTheParticles) {
       {"lifespan", [](standard_emitter& e) { e.lifespan = 1; }},
       {"speed", [](standard_emitter& e) { e.speed = 1; }},
       {"texture_file", [](standard_emitter& e) { e.texture_file = "x"; }},
-      {"texture_id", [](standard_emitter& e) { e.texture_id = 99; }},
+      {"size_fun", [](standard_emitter& e) { e.size_fun = size_curve({{0, 1}, {1, 0}}); }},
   };
   const standard_emitter original = make_default_emitter();
   for (const field_case& f : fields) {
@@ -249,6 +249,12 @@ TEST(EmitterSettings, CoverEveryFieldButTheParticles) {
     EXPECT_TRUE(same_settings(settings_of(restored), settings_of(original)));
     EXPECT_EQ(restored.particles.size(), alive);
   }
+
+  // The graphics side's texture for the name is no setting: a texture loaded
+  // again under another name changes nothing a file holds.
+  standard_emitter reloaded = original;
+  reloaded.texture_id = 99;
+  EXPECT_TRUE(same_settings(settings_of(reloaded), settings_of(original)));
 
   // A value that is not a number equals itself, so it never counts as a change.
   standard_emitter odd = original;

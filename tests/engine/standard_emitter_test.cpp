@@ -10,6 +10,7 @@
 #include "engine/default_emitter.h"
 #include "engine/image_open_failed.h"
 #include "engine/random_generator.h"
+#include "engine/spare_room.h"
 #include "engine/step_scale.h"
 #include "tests/engine/counting_texture_loader.h"
 
