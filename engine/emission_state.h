@@ -9,7 +9,9 @@ namespace brismere {
 struct emission_state {
   // Steps since the current cycle began.
   std::int64_t cycle_step = 0;
-  // Births a per-second rate owes that have not yet made a whole particle.
+  // What a per-second rate owes of births that have not yet made a whole
+  // particle, in sixtieths of a particle: counted so, a rate of 1 gives its
+  // birth in exactly the sixtieth step, not one step late by rounding.
   double owed = 0;
   // A one-shot that has played out: it emits nothing more until restarted.
   bool finished = false;

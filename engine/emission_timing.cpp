@@ -12,15 +12,19 @@ bool emitting(const emitter_settings& settings, const emission_state& state) {
          state.cycle_step < std::int64_t(settings.delay) + settings.duration;
 }
 
-// A per-second rate's births this step, with what earlier steps left owing.
+// What a per-second rate owes after this step, in sixtieths of a particle.
 double owed_after_step(const emitter_settings& settings, const emission_state& state) {
-  return state.owed + double(*settings.rate) / steps_per_second;
+  return state.owed + double(*settings.rate);
+}
+
+// The whole births of what is owed; none for a rate that is not a number.
+double whole_births(double owed) {
+  return owed >= steps_per_second ? std::floor(owed / steps_per_second) : 0;
 }
 
 std::uint64_t rate_births(const emitter_settings& settings, const emission_state& state) {
   if (!settings.rate) return settings.emit_rate > 0 ? std::uint64_t(settings.emit_rate) : 0;
-  const double owed = owed_after_step(settings, state);
-  return owed >= 1 ? std::uint64_t(std::floor(owed)) : 0;
+  return std::uint64_t(whole_births(owed_after_step(settings, state)));
 }
 
 bool burst_due(const emitter_settings& settings, const emission_state& state) {
@@ -42,7 +46,7 @@ void count_step(const emitter_settings& settings, emission_state& state) {
   if (settings.rate && emitting(settings, state)) {
     const double owed = owed_after_step(settings, state);
     // A rate that is not a number, or below zero, owes nothing.
-    state.owed = owed >= 1 ? owed - std::floor(owed) : (owed > 0 ? owed : 0);
+    state.owed = owed > 0 ? owed - whole_births(owed) * steps_per_second : 0;
   }
   ++state.cycle_step;
 }
