@@ -50,8 +50,13 @@ bool same_points(const std::vector<color_point>& a, const std::vector<color_poin
 }
 
 bool same_settings(const emitter_settings& a, const emitter_settings& b) {
+  // A setting that follows another while absent is the same when it stands
+  // at the same value, present or not: a range with equal ends is no range.
   for (const setting_row& row : setting_table()) {
-    if (row.get && !same_bits(row.get(a), row.get(b))) return false;
+    if (!row.get) continue;
+    const bool same = row.follows ? same_bits(value_in_force(row, a), value_in_force(row, b))
+                                  : same_bits(row.get(a), row.get(b));
+    if (!same) return false;
   }
   // The colour map's slopes follow from its points; z is no setting but a
   // file could never set it either.

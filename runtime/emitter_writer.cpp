@@ -40,7 +40,7 @@ class file_number_format {
 // The whole per-step rate nearest a per-second rate: what a reader that
 // knows only emit_rate should emit.
 double nearest_whole_rate(const emitter_settings& emitter) {
-  return std::nearbyint(double(*emitter.rate) / steps_per_second);
+  return std::round(double(*emitter.rate) / steps_per_second);
 }
 
 void write_value(std::ostream& out, const setting_row& row, double value) {
