@@ -34,21 +34,24 @@ packed_color color_at_age(const color_map& map, std::int32_t age, std::int32_t l
   return pack_color(map.color_at(t));
 }
 
-// The colour depends on nothing but the age within one step while every
-// particle has the same lifespan, so each age up to the lifespan is
-// evaluated once per step instead of once per particle. The table never
-// outgrows the particle count, so a long lifespan with few particles costs no
-// more than evaluating each particle.
-std::vector<packed_color> colors_by_age(const color_map& map, std::int32_t lifespan,
-                                        std::size_t particles) {
-  const std::size_t ages =
-      lifespan > 0 ? std::min(static_cast<std::size_t>(lifespan), particles) : 0;
-  std::vector<packed_color> colors;
-  colors.reserve(ages);
-  for (std::size_t age = 1; age <= ages; ++age) {
-    colors.push_back(color_at_age(map, static_cast<std::int32_t>(age), lifespan));
-  }
-  return colors;
+float size_factor_at_age(const size_curve& sizes, std::int32_t age, std::int32_t lifespan) {
+  return sizes.factor_at(life_fraction(age, lifespan));
+}
+
+// The colour and the size factor depend on nothing but the age within one
+// step while every particle has the same lifespan, so each age up to the
+// lifespan is evaluated once per step instead of once per particle. A table
+// never outgrows the particle count, so a long lifespan with few particles
+// costs no more than evaluating each particle. Empty while lifespans differ.
+template <class value, class evaluation>
+std::vector<value> table_by_age(bool uniform_lifespan, std::int32_t lifespan, std::size_t particles,
+                                const evaluation& at_age) {
+  std::vector<value> table;
+  if (!uniform_lifespan || lifespan <= 0) return table;
+  const std::size_t ages = std::min(static_cast<std::size_t>(lifespan), particles);
+  table.reserve(ages);
+  for (std::size_t age = 1; age <= ages; ++age) table.push_back(at_age(static_cast<std::int32_t>(age)));
+  return table;
 }
 
 // What every particle's update in one step shares.
@@ -101,8 +104,8 @@ void grow_relative(sprite& quad, double factor) {
   quad.bottom = float(quad.bottom * factor);
 }
 
-void size_by_curve(particle& p, const size_curve& sizes, float t, float aspect) {
-  const double half_width = 0.5 * double(p.start_size) * sizes.factor_at(t);
+void size_by_factor(particle& p, float factor, float aspect) {
+  const double half_width = 0.5 * double(p.start_size) * factor;
   const double half_height = half_width / aspect;
   p.sprite.left = float(-half_width);
   p.sprite.right = float(half_width);
@@ -132,8 +135,13 @@ void standard_emitter::step(random_generator& random) {
 
   // One pass updates every particle once and closes the gaps the dead leave,
   // so the survivors keep their order and the storage is reused.
-  const std::vector<packed_color> colors =
-      k.life_range ? std::vector<packed_color>() : colors_by_age(color_fun, lifespan, particles.size());
+  const std::int32_t lifespan_now = lifespan;
+  const std::vector<packed_color> colors = table_by_age<packed_color>(
+      !k.life_range, lifespan_now, particles.size(),
+      [this, lifespan_now](std::int32_t age) { return color_at_age(color_fun, age, lifespan_now); });
+  const std::vector<float> size_factors = table_by_age<float>(
+      !k.life_range && k.sizes, lifespan_now, particles.size(),
+      [&k, lifespan_now](std::int32_t age) { return size_factor_at_age(*k.sizes, age, lifespan_now); });
   particle* const begin = particles.data();
   particle* const end = begin + particles.size();
   particle* kept = begin;
@@ -158,7 +166,9 @@ void standard_emitter::step(random_generator& random) {
     const std::size_t age_index = static_cast<std::size_t>(p.age) - 1;
     p.color = age_index < colors.size() ? colors[age_index] : color_at_age(color_fun, p.age, life);
     if (k.sizes) {
-      size_by_curve(p, *k.sizes, life_fraction(p.age, life), k.aspect);
+      const float factor = age_index < size_factors.size() ? size_factors[age_index]
+                                                           : size_factor_at_age(*k.sizes, p.age, life);
+      size_by_factor(p, factor, k.aspect);
     } else if (k.default_growth) {
       grow_by_default(p.sprite, k.edge_growth);
     } else {
