@@ -9,10 +9,6 @@ namespace brismere {
 // backslash: the name is also the cache key and the value emitter files hold.
 inline constexpr char default_texture_file[] = "particle_images\\particle8.rgb";
 
-// Steps a particle of the default emitter lives. Emitter files mention a
-// lifespan only when it differs from this.
-inline constexpr std::int32_t default_lifespan = 120;
-
 // White and translucent at birth, magenta at 30 % of the life, faint blue at
 // the end.
 color_map default_color_map();

@@ -24,6 +24,20 @@ struct particle {
   // Steps lived; a particle is first drawn with age 1.
   std::int32_t age = 0;
   packed_color color;
+  // What the newer settings give a particle at birth.
+  // Radians, counter-clockwise, and how far it turns each step; 0 while the
+  // rotation settings stand at their defaults.
+  float rotation = 0;
+  float spin = 0;
+  // Its width at birth, which a size curve, when there is one, scales over
+  // its life.
+  float start_size = 0;
+  // Where in the lifespan range its lifespan lies, as a draw of 0..32767;
+  // kept instead of the lifespan so that a changed range reaches it; 0
+  // without a range.
+  std::uint16_t life_draw = 0;
+  // Its picture of a flipbook texture in the "random" mode, else 0.
+  std::uint16_t picture = 0;
 };
 
 }  // namespace brismere

@@ -10,6 +10,9 @@ int random_generator::draw() {
   return static_cast<int>((state_ / 65536u) % 32768u);
 }
 
-void random_generator::restart() { state_ = start_state; }
+void random_generator::reseed(std::optional<std::uint32_t> seed) {
+  start_ = seed.value_or(first_state);
+  restart();
+}
 
 }  // namespace brismere

@@ -5,44 +5,39 @@
 #include <string>
 #include <vector>
 
-#include "engine/color_map.h"
+#include "engine/emission_state.h"
 #include "engine/emitter_settings.h"
 #include "engine/particle.h"
 #include "engine/random_generator.h"
-#include "engine/spare_room.h"
-#include "engine/vector3.h"
 
 namespace brismere {
 
 // Emission pauses while this many particles are alive: a huge emit rate,
 // typed or read from a file, must not exhaust memory or stall the editor.
-// It is far beyond what any effect needs (about 120 MB of particles).
+// It is far beyond what any effect needs (about 150 MB of particles).
 inline constexpr std::size_t max_live_particles = std::size_t(1) << 21;
 
-// The program's particle system: its settings (the parameters, the colour
-// over a particle's life, the texture new particles are drawn with) and the
-// live particles. The editors and the file reader write the fields directly
-// between steps; the next step reads them, nobody has to be told.
+// The program's particle system: its settings and the live particles. The
+// editors and the file reader write the settings directly between steps; the
+// next step reads them, nobody has to be told.
 struct standard_emitter : emitter_settings {
-  // Emits particles with texture 0, which draws untextured, until whoever
-  // draws the emitter gives texture_id the texture of `texture_file`.
-  standard_emitter(const vector3& position, float dir, std::int32_t emit_rate, float speed,
-                   std::int32_t lifespan, float g, const std::string& texture_file,
-                   const color_map& color_fun);
+  // The default effect. Its particles draw untextured until whoever draws the
+  // emitter gives texture_id the texture of `texture_file`.
+  standard_emitter() = default;
+  explicit standard_emitter(const emitter_settings& settings) : emitter_settings(settings) {}
 
-  // One tick: emits `emit_rate` particles, then moves, accelerates, ages,
-  // recolours and grows every particle, dropping those older than `lifespan`
-  // while keeping the order of the rest. Launch angles and offsets are drawn
-  // from `random`: each effect brings the generator of its own run, so that
-  // a run replays the same frames whatever else runs beside it.
+  // One tick: emits what the emission settings call for, then moves,
+  // accelerates, ages, recolours and resizes every particle, dropping those
+  // older than their lifespan while keeping the order of the rest. Every
+  // random number comes from `random`, in the order particle_birth.h gives:
+  // each effect brings the generator of its own run, so that a run replays
+  // the same frames whatever else runs beside it.
   void step(random_generator& random);
 
-  // How many particles the next step emits: `emit_rate`, less whatever
-  // would take the live count beyond max_live_particles; 0 when the rate is
-  // 0 or less.
+  // How many particles the next step emits: what the settings call for, less
+  // whatever would take the live count beyond max_live_particles.
   std::size_t particles_to_emit() const;
-  // True when the particle limit holds the next step's emission below
-  // `emit_rate`.
+  // True when the particle limit holds the next step's emission back.
   bool emission_held_back() const;
 
   // What new particles are drawn with: the graphics side's name for the
@@ -50,10 +45,16 @@ struct standard_emitter : emitter_settings {
   // live state like the particles, not a setting: files do not hold it and
   // edits neither compare nor undo it.
   std::uint32_t texture_id = 0;
-
+  // Where the emission's cycle stands.
+  emission_state emission;
   // Oldest first; new particles are appended.
   std::vector<particle> particles;
 };
+
+// Back to the start: no particles, the cycle from its beginning, `random` at
+// the start of the effect's sequence (its seed); then, for an effect that
+// prewarms, the steps that bring it to its steady state.
+void start_effect(standard_emitter& emitter, random_generator& random);
 
 // Whether the particle storage holds more room than a step leaves it.
 bool particle_storage_oversized(const standard_emitter& emitter);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/value_readers.h"
+#include "runtime/point_block_reader.h"
 
 namespace brismere {
 
@@ -18,32 +18,19 @@ const text_pattern& closing_tag() {
   return pattern;
 }
 
-bool read_point(color_point& point, text_cursor& cursor, text_cursor limit) {
-  return read_float(point.key, cursor, limit) && read_float(point.color.r, cursor, limit) &&
-         read_float(point.color.g, cursor, limit) && read_float(point.color.b, cursor, limit) &&
-         read_float(point.color.a, cursor, limit);
-}
-
 }  // namespace
 
 std::optional<color_map> parse_color_map(text_cursor& cursor, text_cursor limit,
                                          search_memo* memo) {
-  text_match opening;
-  if (!search_text(cursor, limit, opening_tag(), opening, memo)) return std::nullopt;
-  text_cursor at = opening.end;
-  text_cursor point_limit = at;
-  text_match closing;
-  if (search_text(at, limit, closing_tag(), closing, memo)) point_limit = closing.end;
-
-  // The point reads need no memo: the last one fails at most once per block,
-  // and the cursor then jumps to the block's end.
+  const std::optional<std::vector<float>> numbers = parse_point_block(
+      cursor, limit, opening_tag(), closing_tag(), 5, max_color_map_points, memo);
+  if (!numbers) return std::nullopt;
   std::vector<color_point> points;
-  color_point point;
-  while (points.size() < max_color_map_points && read_point(point, at, point_limit)) {
-    points.push_back(point);
-    point = color_point{};
+  points.reserve(numbers->size() / 5);
+  for (std::size_t i = 0; i + 5 <= numbers->size(); i += 5) {
+    const float* n = numbers->data() + i;
+    points.push_back({n[0], {n[1], n[2], n[3], n[4]}});
   }
-  cursor = point_limit;
   return color_map(std::move(points));
 }
 

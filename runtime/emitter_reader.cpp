@@ -7,8 +7,11 @@
 #include <string_view>
 
 #include "engine/default_emitter.h"
+#include "engine/setting_table.h"
 #include "runtime/color_map_reader.h"
 #include "runtime/key_search.h"
+#include "runtime/numeric_entry.h"
+#include "runtime/size_map_reader.h"
 #include "runtime/value_readers.h"
 
 namespace brismere {
@@ -29,9 +32,39 @@ const text_pattern& closing_tag() {
   return pattern;
 }
 
+// The value of a numeric setting's entry, as the text after its key holds it:
+// the first number of the setting's kind (a quoted name for a choice). A
+// number the setting cannot take (too large for it, outside its range, not
+// one of its names) leaves the setting as it was; the entry is then described
+// for the one who reads the file. A key without any value changes nothing.
+std::optional<std::string> read_setting(const setting_row& row, emitter_settings& emitter,
+                                        text_cursor& at, text_cursor limit, search_memo& memo) {
+  std::string text;
+  std::optional<double> value;
+  if (row.kind == setting_kind::choice) {
+    if (!read_quoted_string(text, at, limit, &memo)) return std::nullopt;
+    for (std::size_t i = 0; i < row.choices.size(); ++i) {
+      if (text == row.choices[i]) value = double(i);
+    }
+    text = '"' + text + '"';
+  } else if (row.kind == setting_kind::real) {
+    if (!read_float_text(text, at, limit, &memo)) return std::nullopt;
+    if (const std::optional<float> number = float_in_text(text)) value = *number;
+  } else {
+    if (!read_int_text(text, at, limit, &memo)) return std::nullopt;
+    if (const std::optional<long long> number = whole_in_text(text)) value = double(*number);
+  }
+  if (value && accepts(row, *value)) {
+    row.set(emitter, value);
+    return std::nullopt;
+  }
+  return std::string(row.key) + ": " + text;
+}
+
 }  // namespace
 
-standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end) {
+standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
+                                        std::vector<std::string>* ignored_entries) {
   standard_emitter emitter = make_default_emitter();
   text_match opening;
   if (!search_text(cursor, end, opening_tag(), opening)) return emitter;
@@ -45,23 +78,28 @@ standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end) {
   while (find_key(at, block_limit, key)) {
     at = key.colon + 1;
     const std::string_view name(&*key.begin, static_cast<std::size_t>(key.colon - key.begin));
-    if (name == "dir") {
-      read_float(emitter.dir, at, block_limit, &memo);
-    } else if (name == "g") {
-      read_float(emitter.g, at, block_limit, &memo);
-    } else if (name == "speed") {
-      read_float(emitter.speed, at, block_limit, &memo);
-    } else if (name == "emit_rate") {
-      read_int(emitter.emit_rate, at, block_limit, &memo);
-    } else if (name == "lifespan") {
-      read_int(emitter.lifespan, at, block_limit, &memo);
-    } else if (name == "texture_file") {
-      // A key without a quoted name names the empty file; the last key counts.
-      std::string file;
-      read_quoted_string(file, at, block_limit, &memo);
-      emitter.texture_file = std::move(file);
-    } else if (name == "color_fun") {
-      if (auto map = parse_color_map(at, block_limit, &memo)) emitter.color_fun = std::move(*map);
+    const setting_row* row = find_setting(name);
+    if (!row) continue;
+    switch (row->kind) {
+      case setting_kind::texture: {
+        // A key without a quoted name names the empty file; the last key counts.
+        std::string file;
+        read_quoted_string(file, at, block_limit, &memo);
+        emitter.texture_file = std::move(file);
+        break;
+      }
+      case setting_kind::colours:
+        if (auto map = parse_color_map(at, block_limit, &memo)) emitter.color_fun = std::move(*map);
+        break;
+      case setting_kind::sizes:
+        if (auto sizes = parse_size_map(at, block_limit, &memo)) emitter.size_fun = std::move(*sizes);
+        break;
+      default:
+        if (const std::optional<std::string> fault = read_setting(*row, emitter, at, block_limit, memo);
+            fault && ignored_entries) {
+          ignored_entries->push_back(*fault);
+        }
+        break;
     }
   }
   cursor = block_limit;
@@ -85,10 +123,11 @@ std::string read_emitter_file(const std::string& path) {
   return text;
 }
 
-standard_emitter read_standard_emitter(const std::string& path) {
+standard_emitter read_standard_emitter(const std::string& path,
+                                       std::vector<std::string>* ignored_entries) {
   const std::string text = read_emitter_file(path);
   text_cursor cursor = text.cbegin();
-  standard_emitter emitter = parse_standard_emitter(cursor, text.cend());
+  standard_emitter emitter = parse_standard_emitter(cursor, text.cend(), ignored_entries);
   // Only a block moves the cursor. Defaults made of some other file would
   // silently replace whatever emitter the caller had.
   if (cursor == text.cbegin())

@@ -17,7 +17,12 @@ namespace brismere {
 //
 // The texture is read as a name only (texture_id stays 0): whoever draws the
 // emitter loads its image, from wherever it finds the name.
-standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end);
+//
+// An entry whose number its setting cannot take (too large for it, outside
+// its range, a name it does not know) keeps the default; it is appended to
+// `ignored_entries`, when given, as "key: value".
+standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
+                                        std::vector<std::string>* ignored_entries = nullptr);
 
 // The whole text of an emitter file. Throws std::runtime_error naming the
 // file when it cannot be opened or read, or is too large to be one.
@@ -28,6 +33,7 @@ std::string read_emitter_file(const std::string& path);
 // "<standard_emitter>" block (an empty, binary or unrelated file): such a file
 // holds no emitter, and defaults made of it would replace the caller's. A
 // block that is damaged is not an error.
-standard_emitter read_standard_emitter(const std::string& path);
+standard_emitter read_standard_emitter(const std::string& path,
+                                       std::vector<std::string>* ignored_entries = nullptr);
 
 }  // namespace brismere

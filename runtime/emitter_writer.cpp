@@ -1,9 +1,11 @@
 #include "runtime/emitter_writer.h"
 
+#include <cmath>
 #include <ios>
 #include <locale>
 
-#include "engine/default_emitter.h"
+#include "engine/emission_timing.h"
+#include "engine/setting_table.h"
 
 namespace brismere {
 
@@ -35,6 +37,50 @@ class file_number_format {
   std::streamsize width_;
 };
 
+// The whole per-step rate nearest a per-second rate: what a reader that
+// knows only emit_rate should emit.
+double nearest_whole_rate(const emitter_settings& emitter) {
+  return std::round(double(*emitter.rate) / steps_per_second);
+}
+
+void write_value(std::ostream& out, const setting_row& row, double value) {
+  switch (row.kind) {
+    case setting_kind::real:
+      out << static_cast<float>(value);
+      return;
+    case setting_kind::choice:
+      out << '"' << row.choices[static_cast<std::size_t>(value)] << '"';
+      return;
+    default:
+      out << static_cast<long long>(value);
+      return;
+  }
+}
+
+void write_entry(std::ostream& out, const setting_row& row, const emitter_settings& emitter) {
+  switch (row.kind) {
+    case setting_kind::texture:
+      out << row.key << ": \"" << emitter.texture_file << '"' << std::endl;
+      return;
+    case setting_kind::colours:
+      out << row.key << ":\n\n";
+      write_color_map(out, emitter.color_fun) << std::endl;
+      return;
+    case setting_kind::sizes:
+      if (!emitter.size_fun) return;
+      out << row.key << ":\n\n";
+      write_size_map(out, *emitter.size_fun) << std::endl;
+      return;
+    default:
+      break;
+  }
+  if (!row.always_written && is_default(row, emitter)) return;
+  const bool derived_rate = std::string_view(row.key) == "emit_rate" && emitter.rate;
+  out << row.key << ": ";
+  write_value(out, row, derived_rate ? nearest_whole_rate(emitter) : *row.get(emitter));
+  out << std::endl;
+}
+
 }  // namespace
 
 std::ostream& write_color_map(std::ostream& out, const color_map& map) {
@@ -48,20 +94,18 @@ std::ostream& write_color_map(std::ostream& out, const color_map& map) {
   return out;
 }
 
-void write_standard_emitter(std::ostream& out, const standard_emitter& emitter) {
+std::ostream& write_size_map(std::ostream& out, const size_curve& sizes) {
+  file_number_format format(out);
+  out << "<size_map>\n";
+  for (const auto& point : sizes.points()) out << point.key << " :: " << point.factor << "\n";
+  out << "<\\size_map>\n";
+  return out;
+}
+
+void write_standard_emitter(std::ostream& out, const emitter_settings& emitter) {
   file_number_format format(out);
   out << "<standard_emitter>\n" << std::endl;
-  out << "dir: " << emitter.dir << std::endl;
-  out << "g: " << emitter.g << std::endl;
-  out << "emit_rate: " << emitter.emit_rate << std::endl;
-  out << "speed: " << emitter.speed << std::endl;
-  // Only a changed lifespan is written, so that a default emitter's file stays
-  // what it always was. Readers that do not know the key skip it and its
-  // number; it stands outside the colour map, whose every number counts.
-  if (emitter.lifespan != default_lifespan) out << "lifespan: " << emitter.lifespan << std::endl;
-  out << "texture_file: \"" << emitter.texture_file << '"' << std::endl;
-  out << "color_fun:\n\n";
-  write_color_map(out, emitter.color_fun) << std::endl;
+  for (const setting_row& row : setting_table()) write_entry(out, row, emitter);
   out << "<\\standard_emitter>" << std::endl << std::endl;
 }
 

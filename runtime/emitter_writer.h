@@ -3,19 +3,26 @@
 #include <ostream>
 
 #include "engine/color_map.h"
-#include "engine/standard_emitter.h"
+#include "engine/emitter_settings.h"
+#include "engine/size_curve.h"
 
 namespace brismere {
 
-// Writes the emitter block of an emitter file: its parameters, texture file
-// name and colour map, one entry a line; the lifespan only when it is not the
-// default one. Numbers have six significant digits
-// (exponent form below 0.0001 and from 1000000 up) and full stops whatever the
-// stream's locale; the stream's own settings are restored afterwards. Stream
-// failures are left for the caller to check.
-void write_standard_emitter(std::ostream& out, const standard_emitter& emitter);
+// Writes the emitter block of an emitter file, one entry a line in the order
+// of the setting table: the first files' settings always, every other
+// setting only when it is not at its default, so that a default effect's
+// file is what it always was and older readers, which skip keys they do not
+// know, read what they know. Choices and the texture name are quoted.
+// Numbers have six significant digits (exponent form below 0.0001 and from
+// 1000000 up) and full stops whatever the stream's locale; the stream's own
+// settings are restored afterwards. Stream failures are left for the caller
+// to check.
+void write_standard_emitter(std::ostream& out, const emitter_settings& emitter);
 
 // Writes the "<color_map>" block: one line "key :: ( r , g , b , a )" a point.
 std::ostream& write_color_map(std::ostream& out, const color_map& map);
+
+// Writes the "<size_map>" block: one line "key :: factor" a point.
+std::ostream& write_size_map(std::ostream& out, const size_curve& sizes);
 
 }  // namespace brismere

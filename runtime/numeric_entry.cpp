@@ -55,6 +55,12 @@ float text_to_float(std::string text) { return read_number<float>(text).value_or
 
 int text_to_int(std::string text) { return read_number<int>(text).value_or(0); }
 
+std::optional<float> float_in_text(const std::string& text) { return read_number<float>(text); }
+
+std::optional<long long> whole_in_text(const std::string& text) {
+  return read_number<long long>(text);
+}
+
 std::optional<float> parse_float_text(const std::string& text) {
   if (!is_float_text(text)) return std::nullopt;
   return read_number<float>(text);

@@ -22,6 +22,12 @@ bool is_int_text(std::string text);
 float text_to_float(std::string text);
 int text_to_int(std::string text);
 
+// The number at the start of the text, or nullopt when there is none or it
+// does not fit the type: for readers that must tell a number too large for
+// its setting from 0.
+std::optional<float> float_in_text(const std::string& text);
+std::optional<long long> whole_in_text(const std::string& text);
+
 // Check and conversion together, for commits: nullopt when the text fails the
 // check or passes it without holding a number in range (a lone "-", a hundred
 // digits), so that the caller can revert the field instead of storing 0.

@@ -32,6 +32,22 @@ bool read_int(int& output, text_cursor& cursor, text_cursor limit, search_memo* 
   return true;
 }
 
+bool read_float_text(std::string& output, text_cursor& cursor, text_cursor limit,
+                     search_memo* memo) {
+  text_match match;
+  if (!take_match(float_value_pattern(), cursor, limit, memo, match)) return false;
+  output = match.str();
+  return true;
+}
+
+bool read_int_text(std::string& output, text_cursor& cursor, text_cursor limit,
+                   search_memo* memo) {
+  text_match match;
+  if (!take_match(int_value_pattern(), cursor, limit, memo, match)) return false;
+  output = match.str();
+  return true;
+}
+
 bool read_quoted_string(std::string& output, text_cursor& cursor, text_cursor limit,
                         search_memo* memo) {
   text_match match;

@@ -20,6 +20,13 @@ bool read_float(float& output, text_cursor& cursor, text_cursor limit,
 // A whole number with optional sign; "2.5" reads as 2.
 bool read_int(int& output, text_cursor& cursor, text_cursor limit, search_memo* memo = nullptr);
 
+// The text of the next number of each kind, as it stands, for readers that
+// check the number themselves.
+bool read_float_text(std::string& output, text_cursor& cursor, text_cursor limit,
+                     search_memo* memo = nullptr);
+bool read_int_text(std::string& output, text_cursor& cursor, text_cursor limit,
+                   search_memo* memo = nullptr);
+
 // The text between the next two double quotes, taken as it stands.
 bool read_quoted_string(std::string& output, text_cursor& cursor, text_cursor limit,
                         search_memo* memo = nullptr);

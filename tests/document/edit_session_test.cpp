@@ -313,6 +313,7 @@ TEST(EmitterSettings, CoverEveryFieldButTheParticlesAndTheTexture) {
       {"lifespan", [](standard_emitter& e) { e.lifespan = 1; }},
       {"speed", [](standard_emitter& e) { e.speed = 1; }},
       {"texture_file", [](standard_emitter& e) { e.texture_file = "x"; }},
+      {"size_fun", [](standard_emitter& e) { e.size_fun = size_curve({{0, 1}, {1, 0}}); }},
   };
   const standard_emitter original = make_default_emitter();
   random_generator random;

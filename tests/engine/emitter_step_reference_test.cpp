@@ -28,7 +28,10 @@ void reference_step(standard_emitter& e, random_generator& random) {
     const vector3 velocity{float(std::cos(a) * double(step_scale) * e.speed),
                            float(std::sin(a) * double(step_scale) * e.speed), 0};
     const vector3 position{float(e.position.x + ox), float(e.position.y + oy), e.position.z};
-    e.particles.push_back(particle(position, velocity, color, quad));
+    particle born(position, velocity, color, quad);
+    // Kept for a size curve, which this effect has none of.
+    born.start_size = 0.2f;
+    e.particles.push_back(born);
   }
   for (std::size_t i = 0; i < e.particles.size();) {
     particle& p = e.particles[i];

@@ -9,6 +9,7 @@
 
 #include "engine/default_emitter.h"
 #include "engine/random_generator.h"
+#include "engine/spare_room.h"
 #include "engine/step_scale.h"
 
 namespace brismere {

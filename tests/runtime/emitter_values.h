@@ -20,7 +20,7 @@ struct emitter_values {
   std::string texture_file = default_texture_file;
   std::vector<color_point> points = default_color_map().points();
   // Kept by the file only when it is not the default.
-  int lifespan = default_lifespan;
+  int lifespan = 120;
 };
 
 // `tolerance` is relative, for values that went through six-digit text.

@@ -31,7 +31,7 @@ TEST(EmitterWriterTest, OnlyAChangedLifespanIsWrittenAfterTheSpeed) {
   expected.insert(expected.find("texture_file:"), "lifespan: 30\n");
   EXPECT_EQ(written(emitter), expected);
 
-  emitter.lifespan = default_lifespan;
+  emitter.lifespan = emitter_settings().lifespan;
   EXPECT_EQ(written(emitter), default_emitter_file);
 }
 

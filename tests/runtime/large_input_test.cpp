@@ -43,7 +43,8 @@ TEST(LargeInputTest, MegabyteBlocksGiveTheResultsOfTheirShortForms) {
          white.points = {{0, {255, 255, 255, 255}}};
          return white;
        }()},
-      {"one long number", "g: " + std::string(one_mb, '1'), with_g(0)},
+      // Far too large for a float: the force keeps its default.
+      {"one long number", "g: " + std::string(one_mb, '1'), emitter_values{}},
       {"an unclosed quote", "texture_file: \"" + std::string(one_mb, 'x') + " g: 0.2",
        no_texture},
   };

@@ -1,0 +1,172 @@
+// Every setting of the table through the file: written only when it is not
+// at its default, read back as written, and a value its setting cannot take
+// ignored and reported.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/setting_table.h"
+#include "runtime/emitter_reader.h"
+#include "runtime/emitter_writer.h"
+#include "tests/runtime/emitter_texts.h"
+
+namespace brismere {
+
+namespace {
+
+std::string written(const emitter_settings& settings) {
+  std::ostringstream out;
+  write_standard_emitter(out, settings);
+  return out.str();
+}
+
+standard_emitter read_back(const std::string& text, std::vector<std::string>* ignored = nullptr) {
+  text_cursor cursor = text.cbegin();
+  return parse_standard_emitter(cursor, text.cend(), ignored);
+}
+
+// What a file keeps of the settings: with a per-second rate, emit_rate is
+// written as the nearest whole rate a step, for readers that know only it.
+emitter_settings as_written(emitter_settings settings) {
+  if (settings.rate) settings.emit_rate = int(std::round(*settings.rate / 60.0));
+  return settings;
+}
+
+// A value of the row's kind that six digits hold exactly and that is not
+// its default, nor the value of the row it follows.
+double exact_other_value(const setting_row& row) {
+  if (row.follows) return row.kind == setting_kind::whole ? 9 : 0.875;
+  switch (row.kind) {
+    case setting_kind::flag:
+      return row.default_value == 1.0 ? 0 : 1;
+    case setting_kind::choice:
+      return double(row.choices.size() - 1);
+    case setting_kind::whole:
+      return row.lowest >= 0 ? 3 : -7;
+    default:
+      return row.highest >= 1 ? 0.625 : row.highest / 2;
+  }
+}
+
+// The default effect as its file holds it: six digits of pi for dir.
+emitter_settings default_as_read() { return read_back(default_emitter_file); }
+
+std::string entry_of(const setting_row& row) { return "\n" + std::string(row.key) + ": "; }
+
+TEST(SettingsFile, EveryNumericSettingIsWrittenOnlyWhenChangedAndReadsBackAsWritten) {
+  for (const setting_row& row : setting_table()) {
+    if (!row.get) continue;
+    SCOPED_TRACE(row.key);
+    emitter_settings changed = default_as_read();
+    row.set(changed, exact_other_value(row));
+    const std::string text = written(changed);
+    EXPECT_NE(text.find(entry_of(row)), std::string::npos);
+    EXPECT_TRUE(same_settings(read_back(text), as_written(changed))) << text;
+    if (!row.always_written) {
+      EXPECT_EQ(std::string(default_emitter_file).find(entry_of(row)), std::string::npos);
+    }
+  }
+}
+
+TEST(SettingsFile, AllSettingsChangedAtOnceAndASizeMapReadBack) {
+  emitter_settings changed = default_as_read();
+  for (const setting_row& row : setting_table()) {
+    if (row.get) row.set(changed, exact_other_value(row));
+  }
+  changed.size_fun = size_curve({{0, 0.5f}, {0.25f, 2}, {1, 0}});
+  changed.texture_file = "particle_images\\spark.rgb";
+  const std::string text = written(changed);
+  EXPECT_NE(text.find("<size_map>\n0 :: 0.5\n0.25 :: 2\n1 :: 0\n<\\size_map>\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("shape: \"ellipse\"\n"), std::string::npos) << text;
+  EXPECT_TRUE(same_settings(read_back(text), as_written(changed))) << text;
+}
+
+TEST(SettingsFile, TheDefaultEffectStillWritesTheFileOf258Bytes) {
+  const std::string text = written(emitter_settings());
+  EXPECT_EQ(text, default_emitter_file);
+  EXPECT_EQ(text.size(), 258u);
+  // A range whose second end equals its first is no range.
+  emitter_settings same_ends;
+  same_ends.speed_max = same_ends.speed;
+  same_ends.lifespan_max = same_ends.lifespan;
+  EXPECT_EQ(written(same_ends), default_emitter_file);
+}
+
+TEST(SettingsFile, APerSecondRateIsWrittenWithTheNearestWholeEmitRateForOlderReaders) {
+  emitter_settings settings;
+  settings.rate = 150;
+  const std::string text = written(settings);
+  EXPECT_NE(text.find("emit_rate: 3\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("rate: 150\n"), std::string::npos) << text;
+  settings.rate = 0.5f;
+  EXPECT_NE(written(settings).find("emit_rate: 0\n"), std::string::npos);
+}
+
+TEST(SettingsFile, ANumberItsSettingCannotTakeKeepsTheDefaultAndIsReported) {
+  struct unfit_case {
+    const char* entry;
+    const char* reported;
+  };
+  const unfit_case cases[] = {
+      {"lifespan: 99999999999", "lifespan: 99999999999"},
+      {"speed: 1e39", "speed: 1e39"},
+      {"shape_fill: 1.5", "shape_fill: 1.5"},
+      {"loop: 7", "loop: 7"},
+      {"shape: \"hexagon\"", "shape: \"hexagon\""},
+      {"frames_x: 0", "frames_x: 0"},
+      {"burst_count: -4", "burst_count: -4"},
+      {"seed: 4294967296", "seed: 4294967296"},
+  };
+  const emitter_settings defaults = default_as_read();
+  for (const unfit_case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    std::vector<std::string> ignored;
+    std::string text = default_emitter_file;
+    text.insert(text.find("texture_file:"), std::string(c.entry) + "\n");
+    const standard_emitter read = read_back(text, &ignored);
+    EXPECT_TRUE(same_settings(read, defaults));
+    EXPECT_EQ(ignored, std::vector<std::string>{c.reported});
+  }
+  // Values a file of any age may hold stay allowed: nothing shows then.
+  std::vector<std::string> ignored;
+  const standard_emitter odd = read_back(
+      "<standard_emitter>\nlifespan: -5\nemit_rate: -3\nburst_count: 1000000000\n<\\standard_emitter>\n",
+      &ignored);
+  EXPECT_TRUE(ignored.empty());
+  EXPECT_EQ(odd.lifespan, -5);
+  EXPECT_EQ(odd.emit_rate, -3);
+  EXPECT_EQ(odd.burst_count, 1000000000);
+}
+
+TEST(SettingsFile, ASizeMapNeverLendsItsNumbersToTheColourMap) {
+  // The size map after the colour map, as written, and before it, as a
+  // hand might put it; and a colour key whose block is missing.
+  const std::string size_map = "size_fun:\n<size_map>\n0 :: 9\n0.5 :: 8 7 6 5 4 3 2 1\n<\\size_map>\n";
+  const std::string colours = "color_fun:\n<color_map>\n0 :: ( 1 , 2 , 3 , 4 )\n<\\color_map>\n";
+  struct order_case {
+    const char* name;
+    std::string body;
+    std::vector<color_point> points;
+  };
+  const std::vector<color_point> one_point{{0, {1, 2, 3, 4}}};
+  const order_case cases[] = {
+      {"after", colours + size_map, one_point},
+      {"before", size_map + colours, one_point},
+      {"without colour block", "color_fun:\n" + size_map, emitter_settings().color_fun.points()},
+  };
+  for (const order_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const standard_emitter read = read_back("<standard_emitter>\n" + c.body + "<\\standard_emitter>\n");
+    EXPECT_TRUE(same_points(read.color_fun.points(), c.points));
+    ASSERT_TRUE(read.size_fun.has_value());
+    EXPECT_EQ(read.size_fun->points().size(), 5u);
+  }
+}
+
+}  // namespace
+
+}  // namespace brismere
