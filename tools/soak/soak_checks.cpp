@@ -8,6 +8,7 @@
 #include <wx/dialog.h>
 
 #include "app/my_frame.h"
+#include "engine/spare_room.h"
 #include "engine/standard_emitter.h"
 #include "view/test_gl_canvas.h"
 #include "tools/gui_driver/event_loop.h"
