@@ -6,8 +6,8 @@
 namespace brismere {
 
 // What the texture cache needs from the graphics side. The OpenGL loader lives
-// with the image layer; tests install a fake so that the engine runs without a
-// display and loads can be counted.
+// in render/ (gl_texture_loader.h); tests install a fake so that the cache
+// runs without a display and loads can be counted.
 class texture_loader {
  public:
   virtual ~texture_loader() = default;

@@ -1,5 +1,6 @@
 // What the runtime's libraries define, as the linker of a game sees it, read
-// with nm and demangled. A name of the runtime's own is one in namespace
+// with nm and demangled: none of the editor's own code, and only names of
+// the runtime's own. A name of the runtime's own is one in namespace
 // brismere (functions, data, vtables and type information alike), or an
 // instantiation of a standard library template over one of its types
 // (std::vector<brismere::particle>). Standard library code over standard
@@ -103,6 +104,16 @@ std::string foreign(const defined_symbol& symbol) {
   return std::string(1, symbol.binding) + " " + symbol.name;
 }
 
+// What only the editor uses: a game that plays effects links none of it.
+bool editor_only(const std::string& name) {
+  for (const char* part : {"edit_session", "edit_history", "change_signal", "playback",
+                           "simulation_clock", "draw_budget", "effect_document", "texture_cache",
+                           "texture_loader"}) {
+    if (name.find(std::string("brismere::") + part) != std::string::npos) return true;
+  }
+  return false;
+}
+
 void expect_only_own_names(const std::string& library, bool shared) {
   const std::vector<defined_symbol> symbols = defined_symbols(library, shared);
   ASSERT_FALSE(symbols.empty()) << "nm read no symbols from " << library;
@@ -110,6 +121,7 @@ void expect_only_own_names(const std::string& library, bool shared) {
   for (const defined_symbol& symbol : symbols) {
     const std::string why = foreign(symbol);
     EXPECT_TRUE(why.empty()) << library << " defines " << why;
+    EXPECT_FALSE(editor_only(symbol.name)) << library << " holds the editor's " << symbol.name;
     if (why.empty() && starts_with(entity_of(symbol.name), "brismere::")) ++own;
   }
   // The public API at least: effects, instances and the load error.

@@ -1,5 +1,5 @@
-// The emitter file parser over arbitrary bytes. The reader opens no texture:
-// it reads names, which whoever draws the effect loads.
+// The emitter file parser over arbitrary bytes. It reads texture names only;
+// no image is ever opened.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,12 +12,13 @@ using namespace brismere;
 
 namespace {
 
-// What every parse must give, whatever the text: a cursor inside the text and
-// a colour map as its construction promises: a first point at key 0, then
-// keys in order up to 1 (the first point's key, set to 0 after sorting, may
-// exceed a negative second key).
+// What every parse must give, whatever the text: a cursor inside the text,
+// no texture loaded, and a colour map as its construction promises: a first
+// point at key 0, then keys in order up to 1 (the first point's key, set to 0
+// after sorting, may exceed a negative second key).
 void check(const standard_emitter& emitter, text_cursor cursor, const std::string& text) {
   if (cursor < text.cbegin() || cursor > text.cend()) std::abort();
+  if (emitter.texture_id != 0) std::abort();
   const auto& points = emitter.color_fun.points();
   if (points.empty() || points.front().key != 0) std::abort();
   if (points.size() != emitter.color_fun.slopes().size()) std::abort();
