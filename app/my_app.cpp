@@ -1,6 +1,7 @@
 #include "app/my_app.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <wx/config.h>
 #include <wx/display.h>
@@ -11,6 +12,7 @@
 #include "app/my_frame.h"
 #include "app/playback_status.h"
 #include "engine/standard_emitter.h"
+#include "heap/idle_heap.h"
 #include "render/test_gl_canvas.h"
 #include "settings/app_config.h"
 #include "settings/kept_settings.h"
@@ -123,6 +125,7 @@ bool MyApp::OnInit() {
   // First, so that everything after it keeps its settings in the user's file.
   install_app_config(user_settings_file());
   const kept_settings settings = read_kept_settings(*wxConfigBase::Get());
+  Bind(wxEVT_IDLE, &MyApp::OnIdle, this);
   const wxRect placement = initial_placement(settings);
   auto* frame = new MyFrame(nullptr, "Brismere", placement.GetPosition(), placement.GetSize());
 
@@ -147,6 +150,14 @@ bool MyApp::OnInit() {
   frame->ApplySettings(settings);
   if (!emitter_file.empty()) frame->ImportEmitterFile(emitter_file);
   return true;
+}
+
+void MyApp::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  if (!heap_return.reading_due(now) || !heap_return.return_due(idle_heap_bytes(), now)) return;
+  give_idle_heap_back();
+  heap_return.returned(idle_heap_bytes());
 }
 
 int MyApp::OnExit() {
