@@ -5,12 +5,12 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 
 #include "app/my_frame.h"
 #include "render/aspect_choices.h"
 #include "render/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
+#include "tests/images/test_images.h"
 
 namespace brismere {
 
@@ -178,9 +178,12 @@ TEST_F(FrameLoop, StepsFollowTheClockNotTheIdleEvents) {
 }
 
 TEST_F(FrameLoop, WithoutItsDefaultTextureTheProgramRunsOnAndSaysWhichFileIsMissing) {
-  // The test runs in the project folder; elsewhere the texture folder is absent.
+  // The test runs in the project folder; started in an empty folder of its
+  // own, the program finds no texture folder (the shared temporary folder
+  // may hold one another program made).
   const wxString project = wxGetCwd();
-  ASSERT_TRUE(wxSetWorkingDirectory(wxFileName::GetTempDir()));
+  const scratch_folder empty;
+  ASSERT_TRUE(wxSetWorkingDirectory(empty.file("")));
   gui::restart_app();
   wxSetWorkingDirectory(project);
   TestGLCanvas* restarted = gui::shown_canvas();
