@@ -28,11 +28,14 @@ std::size_t resident_bytes() {
   return 0;
 }
 
-// Blocks small enough that either allocator serves them from its own heap,
-// not from mappings of their own that are unmapped as they are freed; the
+// Blocks small enough that the allocator serves them from its heap, not
+// from mappings of their own that are unmapped as they are freed; the
 // last one stays, so that the freed ones are not at the heap's end, which the
 // C library's allocator would give back by itself.
 TEST(IdleHeap, MemoryFreedWithinTheHeapIsCountedAndGivenBack) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator serves this build (see heap/idle_heap.h)";
+#endif
   constexpr std::size_t block = 64 * 1024;
   constexpr std::size_t freed = 64 * mb;
   std::vector<std::unique_ptr<char[]>> blocks(freed / block + 1);
