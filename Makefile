@@ -66,11 +66,14 @@ test: build sanitize-build fuzz-build
 	@tools/retried-tests $(CTEST_LOGS)
 
 # The whole editor in the sanitizer build, driven at random for SOAK_SECONDS
-# (tools/soak); a failure prints its seed and last actions. The toolkit's
+# (tools/soak); a failure prints its seed and last actions. The sanitizer's
+# allocator gives freed pages back every second, as the editor has the C
+# library's do, so that the soak can bound what a burst leaves behind. The toolkit's
 # drawing library reports its own faults ("*** BUG ***") on standard error
 # only, so the output is kept and searched for them too.
 soak: sanitize-build
-	@{ UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=detect_leaks=0 GDK_BACKEND=x11 $(XVFB) \
+	@{ UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=detect_leaks=0:allocator_release_to_os_interval_ms=1000 \
+	  GDK_BACKEND=x11 $(XVFB) \
 	  $(SAN_BUILD)/tools/soak/brismere_soak --project $(CURDIR) --seconds $(SOAK_SECONDS) \
 	  $(if $(SEED),--seed $(SEED)); echo $$? > $(SAN_BUILD)/soak.status; } 2>&1 | tee $(SAN_BUILD)/soak.log
 	@if grep -q '^\*\*\* BUG \*\*\*' $(SAN_BUILD)/soak.log; then \
