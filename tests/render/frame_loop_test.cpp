@@ -129,8 +129,11 @@ TEST_F(FrameLoop, IdleKeepsProducingFramesOneIdlePerPaint) {
   int paints = 0, idles = 0;
   canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) { ++paints; e.Skip(); });
   canvas->Bind(wxEVT_IDLE, [&](wxIdleEvent& e) { ++idles; e.Skip(); });
-  gui::pump(gui::milliseconds(1500));
   // Left to itself GTK stops after a few frames; the loop must keep going.
+  // How soon it draws thirty depends on the machine (a sanitizer build on a
+  // busy one draws under twenty a second): it is given time in half-second
+  // turns, each of which ends with one idle event of the test loop's own.
+  for (int turn = 0; turn < 60 && paints <= 30; ++turn) gui::pump(gui::milliseconds(500));
   EXPECT_GT(paints, 30);
   // Steps and paints alternate. Every other window-system event (expose,
   // focus, other test windows on the same X server, the loop's own start and
