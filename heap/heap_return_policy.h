@@ -8,12 +8,11 @@ namespace brismere {
 // When to give the allocator's idle memory back (idle_heap.h). The editor
 // asks on every turn of its event loop; the policy reads the idle figure at
 // most a few times a second and calls for a return once the figure has
-// grown by a set amount above its lowest since the last return. Returning
-// does not lower the figure much (freed blocks stay the allocator's, only
-// their pages go), so growth is counted from what a return leaves, and
-// memory taken into use again and freed once more counts anew. A figure
-// that merely wavers never calls for a return, and neither do small frees,
-// whose pages are not worth the system calls.
+// grown by a set amount above its lowest since the last return. Growth is
+// counted from what a return leaves (pages partly in use stay), and memory
+// taken into use again and freed once more counts anew. A figure that
+// merely wavers never calls for a return, and neither do small frees, whose
+// pages are not worth the system calls.
 class heap_return_policy {
  public:
   using nanoseconds = std::chrono::nanoseconds;

@@ -10,9 +10,13 @@ namespace brismere {
 // it let GTK's file chooser read, from a callback after the dialog closed, a
 // tree view whose memory was already reused.
 
-// Bytes the process's allocator holds that the program has freed, resident
-// or not: the allocator keeps them to serve later requests. Costs a walk over
-// the allocator's free lists (microseconds).
+// Resident memory the allocator holds that the program has freed (the
+// allocator keeps it to serve later requests): the process's resident
+// anonymous memory less the bytes the allocator has handed out. Memory
+// mapped by other means than the allocator counts too, a few megabytes of
+// thread stacks and toolkit buffers that change little. Costs a walk over the
+// allocator's free lists and a read of the process's status (tens of
+// microseconds).
 std::size_t idle_heap_bytes();
 
 // Gives the pages of the memory the allocator holds idle back to the system,

@@ -32,7 +32,7 @@ std::size_t resident_bytes() {
 // from mappings of their own that are unmapped as they are freed; the
 // last one stays, so that the freed ones are not at the heap's end, which the
 // C library's allocator would give back by itself.
-TEST(IdleHeap, MemoryFreedWithinTheHeapIsCountedAndGivenBack) {
+TEST(IdleHeap, ResidentMemoryFreedWithinTheHeapIsCountedAndGivenBack) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's allocator serves this build (see heap/idle_heap.h)";
 #endif
@@ -52,6 +52,17 @@ TEST(IdleHeap, MemoryFreedWithinTheHeapIsCountedAndGivenBack) {
   EXPECT_GE(resident_bytes(), resident_in_use - 4 * mb);
   give_idle_heap_back();
   EXPECT_LE(resident_bytes(), resident_in_use - freed * 3 / 4);
+  EXPECT_LE(idle_heap_bytes(), idle_in_use + freed / 4);
+
+  // Taken into use again and freed once more between two readings, as a
+  // frame's scratch memory is: the pages are resident again, and counted.
+  const std::size_t idle_returned = idle_heap_bytes();
+  for (std::size_t n = 0; n + 1 < blocks.size(); ++n) {
+    blocks[n].reset(new char[block]);
+    std::memset(blocks[n].get(), 2, block);
+  }
+  for (std::size_t n = 0; n + 1 < blocks.size(); ++n) blocks[n].reset();
+  EXPECT_GE(idle_heap_bytes(), idle_returned + freed * 3 / 4);
   EXPECT_NE(blocks.back()[block - 1], 0);
 }
 
