@@ -12,7 +12,13 @@ export GSETTINGS_BACKEND := memory
 # GUI tests share one X server without a window manager, where window geometry
 # and paints arrive asynchronously; a test that fails is run once more, so a
 # late window-system event cannot fail the run while a real fault still does.
+# A retry can also let an intermittent fault pass: each suite's output is
+# kept, and `make test` ends with the list of the tests that needed one,
+# whether it passes or fails.
 CTEST_FLAGS  := --output-on-failure -j $(JOBS) --repeat until-pass:2
+CTEST_LOGS   := normal=$(BUILD)/ctest.log sanitizer=$(SAN_BUILD)/ctest.log fuzz=$(FUZZ_BUILD)/ctest.log
+# One step of `make test`: on a failure, the retries so far are listed too.
+listing_retries = { $(1); } || { tools/retried-tests $(CTEST_LOGS); exit 1; }
 
 .PHONY: all deps build sanitize-build fuzz-build run test bench fuzz soak package screenshots examples clean
 
@@ -50,17 +56,24 @@ run: build
 	./$(BUILD)/brismere
 
 test: build sanitize-build fuzz-build
-	$(XVFB) ctest --test-dir $(BUILD) $(CTEST_FLAGS)
-	UBSAN_OPTIONS=print_stacktrace=1 $(XVFB) ctest --test-dir $(SAN_BUILD) $(CTEST_FLAGS)
-	UBSAN_OPTIONS=print_stacktrace=1 $(XVFB) ctest --test-dir $(FUZZ_BUILD)/tools/fuzz $(CTEST_FLAGS)
-	$(MAKE) --no-print-directory soak SOAK_SECONDS=30 SEED=$(or $(SEED),1)
+	@rm -f $(foreach log,$(CTEST_LOGS),$(lastword $(subst =, ,$(log))))
+	$(call listing_retries,$(XVFB) ctest --test-dir $(BUILD) $(CTEST_FLAGS) -O $(BUILD)/ctest.log)
+	$(call listing_retries,UBSAN_OPTIONS=print_stacktrace=1 $(XVFB) ctest --test-dir $(SAN_BUILD) \
+	  $(CTEST_FLAGS) -O $(SAN_BUILD)/ctest.log)
+	$(call listing_retries,UBSAN_OPTIONS=print_stacktrace=1 $(XVFB) ctest --test-dir \
+	  $(FUZZ_BUILD)/tools/fuzz $(CTEST_FLAGS) -O $(FUZZ_BUILD)/ctest.log)
+	$(call listing_retries,$(MAKE) --no-print-directory soak SOAK_SECONDS=30 SEED=$(or $(SEED),1))
+	@tools/retried-tests $(CTEST_LOGS)
 
 # The whole editor in the sanitizer build, driven at random for SOAK_SECONDS
-# (tools/soak); a failure prints its seed and last actions. The toolkit's
+# (tools/soak); a failure prints its seed and last actions. The sanitizer's
+# allocator gives freed pages back every second, as the editor has the C
+# library's do, so that the soak can bound what a burst leaves behind. The toolkit's
 # drawing library reports its own faults ("*** BUG ***") on standard error
 # only, so the output is kept and searched for them too.
 soak: sanitize-build
-	@{ UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=detect_leaks=0 GDK_BACKEND=x11 $(XVFB) \
+	@{ UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=detect_leaks=0:allocator_release_to_os_interval_ms=1000 \
+	  GDK_BACKEND=x11 $(XVFB) \
 	  $(SAN_BUILD)/tools/soak/brismere_soak --project $(CURDIR) --seconds $(SOAK_SECONDS) \
 	  $(if $(SEED),--seed $(SEED)); echo $$? > $(SAN_BUILD)/soak.status; } 2>&1 | tee $(SAN_BUILD)/soak.log
 	@if grep -q '^\*\*\* BUG \*\*\*' $(SAN_BUILD)/soak.log; then \

@@ -1,11 +1,13 @@
 #include "app/my_app.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <wx/config.h>
 #include <wx/display.h>
 
 #include "app/my_frame.h"
+#include "heap/idle_heap.h"
 #include "settings/app_config.h"
 #include "settings/kept_settings.h"
 #include "wx_images/wx_image_codecs.h"
@@ -36,9 +38,18 @@ bool MyApp::OnInit() {
   // First, so that everything after it keeps its settings in the user's file.
   install_app_config(user_settings_file());
   const kept_settings settings = read_kept_settings(*wxConfigBase::Get());
+  Bind(wxEVT_IDLE, &MyApp::OnIdle, this);
   auto* frame = new MyFrame(initial_placement(settings), settings);
   if (!emitter_file.empty()) frame->ImportEmitterFile(emitter_file);
   return true;
+}
+
+void MyApp::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  if (!heap_return.reading_due(now) || !heap_return.return_due(idle_heap_bytes(), now)) return;
+  give_idle_heap_back();
+  heap_return.returned(idle_heap_bytes());
 }
 
 int MyApp::OnExit() {

@@ -4,6 +4,8 @@
 
 #include <wx/app.h>
 
+#include "heap/heap_return_policy.h"
+
 namespace brismere {
 
 class MyApp : public wxApp {
@@ -17,6 +19,13 @@ class MyApp : public wxApp {
   int OnExit() override;
 
   std::string emitter_file;
+
+ private:
+  // Between frames: gives the memory a burst of particles left idle back to
+  // the system once it has died away (see heap/).
+  void OnIdle(wxIdleEvent& event);
+
+  heap_return_policy heap_return;
 };
 
 wxDECLARE_APP(MyApp);

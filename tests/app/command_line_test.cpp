@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -11,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/runtime/process_temp_file.h"
 
 namespace brismere {
 
@@ -84,11 +85,8 @@ std::string text_of(const std::string& path) {
 // Without a display: a program that opened a window would fail instead of
 // printing and exiting.
 run_result run_program(const std::string& arguments) {
-  // CTest runs each test in a process of its own, several at once: the
-  // files are this process's alone.
-  const std::string own = std::to_string(::getpid());
-  const std::string out = testing::TempDir() + "command_line_out_" + own + ".txt";
-  const std::string err = testing::TempDir() + "command_line_err_" + own + ".txt";
+  const std::string out = process_temp_file("command_line_out.txt");
+  const std::string err = process_temp_file("command_line_err.txt");
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(BRISMERE_BINARY) +
                               " " + arguments + " >" + out + " 2>" + err;
   run_result result;

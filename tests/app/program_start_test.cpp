@@ -17,6 +17,7 @@
 
 #include "tests/commands/file_reading.h"
 #include "tests/runtime/emitter_texts.h"
+#include "tests/runtime/process_temp_file.h"
 
 namespace brismere {
 
@@ -106,7 +107,7 @@ class ProgramStart : public testing::Test {
 TEST_F(ProgramStart, WithAFileArgumentTheWindowOpensWithThatFileImported) {
   // Particles that stay at the centre and are drawn pure green: nothing of the
   // default emitter (white, magenta, blue) is green.
-  const std::string file = testing::TempDir() + "program_start_green.spe";
+  const std::string file = process_temp_file("program_start_green.spe");
   put_file(file, block("g: 0\nspeed: 0\nemit_rate: 3\ncolor_fun:\n<color_map>\n"
                        "0 :: ( 0 , 255 , 0 , 255 )\n<\\color_map>"));
   running_program program(file);

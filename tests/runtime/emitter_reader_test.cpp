@@ -13,6 +13,7 @@
 #include "tests/dialogs/comma_locale.h"
 #include "tests/runtime/emitter_texts.h"
 #include "tests/runtime/emitter_values.h"
+#include "tests/runtime/process_temp_file.h"
 
 namespace brismere {
 
@@ -229,7 +230,7 @@ TEST_F(EmitterReaderTest, AFileWithoutTheBlockIsAnErrorNamingIt) {
       {"random bytes", random_bytes(3, 2048)},
       {"closing tag only", "<\\standard_emitter>\n"},
   };
-  const std::string path = ::testing::TempDir() + "emitter_reader_foreign.spe";
+  const std::string path = process_temp_file("emitter_reader_foreign.spe");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::ofstream(path, std::ios::binary) << c.text;
@@ -249,7 +250,7 @@ TEST_F(EmitterReaderTest, AFileWithoutTheBlockIsAnErrorNamingIt) {
 }
 
 TEST_F(EmitterReaderTest, FileIsReadWholeWithFullStopsUnderACommaLocale) {
-  const std::string path = ::testing::TempDir() + "emitter_reader_test.spe";
+  const std::string path = process_temp_file("emitter_reader_test.spe");
   {
     std::ofstream out(path, std::ios::binary);
     out << block("dir: 1.25\r\ng: 0.75\r\ncolor_fun: <color_map> 0 0.5 1.5 2.5 3.5 <\\color_map>");

@@ -12,6 +12,7 @@
 #include "engine/random_generator.h"
 #include "tests/runtime/emitter_texts.h"
 #include "tests/runtime/emitter_values.h"
+#include "tests/runtime/process_temp_file.h"
 
 namespace brismere {
 
@@ -96,7 +97,7 @@ TEST_F(RoundTripTest, WrittenEmittersReadBackAsWrittenToSixDigits) {
 TEST_F(RoundTripTest, FileKeepsLifespan30) {
   standard_emitter original = make_default_emitter();
   original.lifespan = 30;
-  const std::string path = ::testing::TempDir() + "lifespan_round_trip_test.spe";
+  const std::string path = process_temp_file("lifespan_round_trip_test.spe");
   {
     std::ofstream out(path);
     write_standard_emitter(out, original);
@@ -133,7 +134,7 @@ TEST_F(RoundTripTest, FileRoundTripUnderACommaLocale) {
   standard_emitter original = make_default_emitter();
   original.dir = 1.5707964f;
   original.g = 0.125f;
-  const std::string path = ::testing::TempDir() + "round_trip_test.spe";
+  const std::string path = process_temp_file("round_trip_test.spe");
   {
     std::ofstream out(path);
     write_standard_emitter(out, original);

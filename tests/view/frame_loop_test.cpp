@@ -5,12 +5,12 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 
 #include "app/my_frame.h"
 #include "render/aspect_choices.h"
 #include "view/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
+#include "tests/images/test_images.h"
 
 namespace brismere {
 
@@ -131,8 +131,11 @@ TEST_F(FrameLoop, IdleKeepsProducingFramesOneIdlePerPaint) {
   int paints = 0, idles = 0;
   canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) { ++paints; e.Skip(); });
   canvas->Bind(wxEVT_IDLE, [&](wxIdleEvent& e) { ++idles; e.Skip(); });
-  gui::pump(gui::milliseconds(1500));
   // Left to itself GTK stops after a few frames; the loop must keep going.
+  // How soon it draws thirty depends on the machine (a sanitizer build on a
+  // busy one draws under twenty a second): it is given time in half-second
+  // turns, each of which ends with one idle event of the test loop's own.
+  for (int turn = 0; turn < 60 && paints <= 30; ++turn) gui::pump(gui::milliseconds(500));
   EXPECT_GT(paints, 30);
   // Steps and paints alternate. Every other window-system event (expose,
   // focus, other test windows on the same X server, the loop's own start and
@@ -179,9 +182,12 @@ TEST_F(FrameLoop, StepsFollowTheClockNotTheIdleEvents) {
 }
 
 TEST_F(FrameLoop, WithoutItsDefaultTextureTheProgramRunsOnAndSaysWhichFileIsMissing) {
-  // The test runs in the project folder; elsewhere the texture folder is absent.
+  // The test runs in the project folder; started in an empty folder of its
+  // own, the program finds no texture folder (the shared temporary folder
+  // may hold one another program made).
   const wxString project = wxGetCwd();
-  ASSERT_TRUE(wxSetWorkingDirectory(wxFileName::GetTempDir()));
+  const scratch_folder empty;
+  ASSERT_TRUE(wxSetWorkingDirectory(empty.file("")));
   gui::restart_app();
   wxSetWorkingDirectory(project);
   TestGLCanvas* restarted = gui::shown_canvas();

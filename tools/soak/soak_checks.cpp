@@ -48,6 +48,9 @@ void run_next_step(effect_document& document) {
 
 }  // namespace
 
+soak_checks::soak_checks(std::size_t peak_rss_limit_mb)
+    : peak_limit_mb_(peak_rss_limit_mb), rss_before_burst_mb_(status_mb("VmRSS")) {}
+
 void soak_checks::note_toolkit_assert(const char* where) {
   if (pending_assert.empty()) pending_assert = where;
 }
@@ -111,9 +114,11 @@ void soak_checks::check_particle_storage() {
   const std::size_t live = emitter->particles.size();
   largest_live_since_calm_ = std::max(largest_live_since_calm_, live);
   if (!particle_storage_oversized(*emitter)) {
-    if (live < particle_storage_floor / 4 && largest_live_since_calm_ >= particle_storage_floor) {
-      // A burst has died away: what the process keeps now is the figure.
-      rss_after_bursts_mb_ = std::max(rss_after_bursts_mb_, status_mb("VmRSS"));
+    if (live >= particle_storage_floor / 4) return;
+    if (largest_live_since_calm_ < particle_storage_floor) {
+      rss_before_burst_mb_ = status_mb("VmRSS");
+    } else {
+      check_burst_leftover(rss_before_burst_mb_);
       largest_live_since_calm_ = live;
     }
     return;
@@ -124,6 +129,28 @@ void soak_checks::check_particle_storage() {
     throw soak_failure("the particle storage keeps room for " +
                        std::to_string(emitter->particles.capacity()) + " particles with " +
                        std::to_string(emitter->particles.size()) + " alive");
+  }
+}
+
+// A burst has died away: once the editor has had a moment to give back what
+// the burst left idle (it looks four times a second), what the process keeps
+// is the figure.
+void soak_checks::check_burst_leftover(std::size_t before_mb) {
+  const auto kept_mb = [before_mb] {
+    const std::size_t now = status_mb("VmRSS");
+    return now > before_mb ? now - before_mb : 0;
+  };
+  gui::pump(gui::milliseconds(1000));
+  gui::pump_until([&] { return kept_mb() <= burst_leftover_limit_mb; }, std::chrono::seconds(5));
+  const std::size_t kept = kept_mb();
+  rss_after_bursts_mb_ = std::max(rss_after_bursts_mb_, before_mb + kept);
+  most_kept_after_a_burst_mb_ = std::max(most_kept_after_a_burst_mb_, kept);
+  if (kept > burst_leftover_limit_mb) {
+    throw soak_failure("a burst that died away left resident memory at " +
+                       std::to_string(before_mb + kept) + " MB, " + std::to_string(kept) +
+                       " MB above the " + std::to_string(before_mb) +
+                       " MB before it: more than the bound of " +
+                       std::to_string(burst_leftover_limit_mb) + " MB");
   }
 }
 

@@ -223,10 +223,13 @@ int run(const soak_options& options) {
               (unsigned long long)options.seed, messages->messages, toolkit_warnings());
   std::printf("soak: peak resident memory %zu MB (bound %zu MB); ", checks.peak_rss_mb(),
               options.max_rss_mb);
-  if (checks.rss_after_bursts_mb() == 0) {
+  if (!checks.a_burst_died_away()) {
     std::printf("no burst died away during the run\n");
   } else {
-    std::printf("after bursts died away %zu MB\n", checks.rss_after_bursts_mb());
+    std::printf("after bursts died away %zu MB, at most %zu MB above the figure before a burst "
+                "(bound %zu MB)\n",
+                checks.rss_after_bursts_mb(), checks.most_kept_after_a_burst_mb(),
+                soak_checks::burst_leftover_limit_mb);
   }
   std::printf("soak: %s\n", status == 0 ? "passed" : "FAILED");
   std::fflush(stdout);
