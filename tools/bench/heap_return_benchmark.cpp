@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/default_emitter.h"
+#include "engine/random_generator.h"
 #include "engine/standard_emitter.h"
 #include "heap/idle_heap.h"
 
@@ -45,11 +46,12 @@ double thread_cpu_ms() {
 }
 
 void burst_dies_away() {
-  standard_emitter emitter = make_untextured_default_emitter();
+  standard_emitter emitter = make_default_emitter();
+  random_generator random;
   emitter.emit_rate = 100000;
-  while (!emitter.emission_held_back()) emitter.step();
+  while (!emitter.emission_held_back()) emitter.step(random);
   emitter.emit_rate = 2;
-  for (std::int32_t n = 0; n <= emitter.lifespan; ++n) emitter.step();
+  for (std::int32_t n = 0; n <= emitter.lifespan; ++n) emitter.step(random);
 }
 
 void BM_return_after_burst(benchmark::State& state) {
