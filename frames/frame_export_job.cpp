@@ -50,13 +50,18 @@ void frame_export_job::draw_next_frame() {
   if (!target_) target_ = std::make_unique<framebuffer_target>(settings_.width, settings_.height);
   const int steps = (done_ == 0 ? warmup_ : 0) + settings_.every;
   for (int i = 0; i < steps; ++i) effect_.step(random_);
+  const std::size_t width = std::size_t(settings_.width);
+  rgba_.resize(width * std::size_t(settings_.height) * 4);
+  const auto to_bytes =
+      settings_.background.transparent ? straight_alpha_pixels : opaque_pixels;
   target_->capture(
       [this] {
         draw_frame(effect_.particles, settings_.zoom_choice, settings_.background,
                    [this](const std::vector<particle>& particles) { batch_.draw(particles); });
       },
-      rgba_);
-  if (settings_.background.transparent) make_straight_alpha(rgba_.data(), rgba_.size() / 4);
+      [&](int first_row, int rows, const float* drawn) {
+        to_bytes(drawn, width * std::size_t(rows), rgba_.data() + width * first_row * 4);
+      });
   keep_frame(rgba_);
   ++done_;
 }

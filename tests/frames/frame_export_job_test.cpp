@@ -2,6 +2,7 @@
 // frames are the view's frames, they leave the view's random sequence alone,
 // and a job that does not finish leaves nothing behind.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -51,8 +52,34 @@ class FrameExportJob : public testing::Test {
 
 }  // namespace
 
+// How far two pictures of one size are apart: the largest difference of a
+// sample and the share of samples more than one level apart.
+struct picture_distance {
+  int worst = 0;
+  double share_beyond_one = 0;
+};
+
+picture_distance distance(const pixel_image& a, const pixel_image& b) {
+  picture_distance d;
+  std::size_t beyond_one = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+    const int apart = std::abs(int(a.pixels[i]) - int(b.pixels[i]));
+    d.worst = std::max(d.worst, apart);
+    beyond_one += apart > 1;
+  }
+  d.share_beyond_one = double(beyond_one) / double(a.pixels.size());
+  return d;
+}
+
 // The exported frame and the view are drawn by the same code; at the view's
-// size, zoom and black background they must agree.
+// size, zoom and black background they must agree, within what the view's
+// 8-bit window loses to rounding at every blend where the export, in
+// floating point, loses nothing. Measured with the default effect in the
+// 640x433 view: at this step 3 levels at most (zoom 8x6) and 4 (4x3), with
+// 0.05 % of samples more than a level apart; over #203040 or white and at
+// any later step never more than 5 levels and 0.5 %. (A haze of hundreds of
+// faint layers puts the view tens of levels below the export; it is the
+// view that is off.)
 TEST_F(FrameExportJob, AFrameAtTheViewsSizeOverBlackIsTheViewsPictureAtTheSameStep) {
   for (const int zoom : {0, 1}) {
     SCOPED_TRACE(zoom);
@@ -86,9 +113,9 @@ TEST_F(FrameExportJob, AFrameAtTheViewsSizeOverBlackIsTheViewsPictureAtTheSameSt
     std::size_t lit = 0;
     for (std::uint8_t sample : view.pixels) lit += sample > 16;
     EXPECT_GT(lit, 500u) << "the frame shows hardly any particle";
-    // Within one level: the window's back buffer and the export's framebuffer
-    // object have been seen to round the odd blended sample one level apart.
-    EXPECT_TRUE(same_pixels(rgb_reference(exported), view, 1));
+    const picture_distance apart = distance(rgb_reference(exported), view);
+    EXPECT_LE(apart.worst, 5);
+    EXPECT_LT(apart.share_beyond_one, 0.005);
     for (std::size_t i = 3; i < exported.pixels.size(); i += 4) ASSERT_EQ(exported.pixels[i], 255);
   }
 }

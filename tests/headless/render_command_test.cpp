@@ -19,6 +19,14 @@ namespace {
 
 const std::string effect = std::string(BRISMERE_SOURCE_DIR) + "/tests/corpus/spe/default.spe";
 
+// A haze: 400 faint particles (alpha 4 of 255, times the texture's) piled
+// up at the centre by each step, where they stay.
+const char haze_effect[] =
+    "<standard_emitter>\ndir: 0\ng: 0\nemit_rate: 400\nspeed: 0\nlifespan: 100\n"
+    "texture_file: \"particle_images\\particle8.rgb\"\ncolor_fun:\n<color_map>\n"
+    "0 :: ( 255 , 200 , 120 , 4 )\n1 :: ( 255 , 200 , 120 , 4 )\n<\\color_map>\n"
+    "<\\standard_emitter>\n";
+
 struct outcome {
   int status = -1;
   std::string errors;
@@ -108,36 +116,68 @@ TEST_F(RenderCommand, TwoRunsGiveIdenticalBytes) {
   }
 }
 
-// Straight alpha done right: each transparent frame laid over black is the
-// frame drawn over black, to one level in every channel.
-TEST_F(RenderCommand, TransparentFramesOverBlackAreTheBlackFramesWithinOneLevel) {
-  const std::string options = " --frames 4 --size 200x150 --warmup auto --every 7";
-  ASSERT_EQ(render(imagemagick::quoted(effect) + " --sheet " + folder.file("clear.png") + options)
-                .status,
-            0);
-  ASSERT_EQ(render(imagemagick::quoted(effect) + " --sheet " + folder.file("black.png") + options +
-                   " --background '#000000'")
-                .status,
-            0);
-  const pixel_image clear = imagemagick::decode(folder.file("clear.png"), 4);
-  const pixel_image black = imagemagick::decode(folder.file("black.png"), 4);
-  ASSERT_EQ(clear.pixels.size(), black.pixels.size());
-  std::size_t partly_covered = 0;
-  std::size_t lit = 0;
-  int worst = 0;
-  for (std::size_t i = 0; i < clear.pixels.size(); i += 4) {
-    const int alpha = clear.pixels[i + 3];
-    partly_covered += alpha > 0 && alpha < 255;
-    ASSERT_EQ(black.pixels[i + 3], 255);
-    for (int c = 0; c < 3; ++c) {
-      const int over_black = (clear.pixels[i + c] * alpha + 127) / 255;
-      worst = std::max(worst, std::abs(over_black - int(black.pixels[i + c])));
-      lit += black.pixels[i + c] > 32;
+// A straight-alpha picture laid over an opaque colour as a browser or an
+// engine lays it, exactly: (colour x alpha + background x (255 - alpha)) /
+// 255, rounded. (ImageMagick's -flatten was seen to land a level below
+// that, which would take up the tolerance the test allows.)
+pixel_image laid_over(const pixel_image& picture, const std::uint8_t (&background)[3]) {
+  pixel_image laid(picture.width, picture.height, 3);
+  for (std::size_t i = 0, o = 0; i < picture.pixels.size(); i += 4, o += 3) {
+    const int alpha = picture.pixels[i + 3];
+    for (int c = 0; c < 3; ++c)
+      laid.pixels[o + c] = std::uint8_t(
+          (picture.pixels[i + c] * alpha + background[c] * (255 - alpha) + 127) / 255);
+  }
+  return laid;
+}
+
+// The transparent sheet laid over a colour and the sheet drawn over that
+// colour are one picture, to one level: the frames gather their colours in
+// floating point and become 8 bits once. Drawn in 8 bits they rounded at
+// every blend, and a haze of faint particles differed by 24 levels over
+// #203040 and by 36 over white.
+TEST_F(RenderCommand, TheTransparentSheetOverAnyColourIsTheSheetDrawnOverIt) {
+  put_file(folder.file("haze.spe"), haze_effect);
+  struct effect_case {
+    const char* label;
+    std::string file;
+    std::string options;
+    // Pixels neither empty nor wholly covered: the ones that tell.
+    std::size_t partly_covered;
+  };
+  const effect_case effects[] = {
+      {"haze", folder.file("haze.spe"), " --frames 2 --every 1 --size 96x96 --zoom 4x3", 80},
+      {"default", effect, " --frames 4 --every 7 --size 200x150 --warmup auto", 1000},
+  };
+  for (const auto& e : effects) {
+    SCOPED_TRACE(e.label);
+    const std::string clear = folder.file(std::string(e.label) + ".png");
+    ASSERT_EQ(render(imagemagick::quoted(e.file) + " --sheet " + clear + e.options).status, 0);
+    const pixel_image transparent = imagemagick::decode(clear, 4);
+    std::size_t partly_covered = 0;
+    for (std::size_t i = 3; i < transparent.pixels.size(); i += 4)
+      partly_covered += transparent.pixels[i] > 0 && transparent.pixels[i] < 255;
+    EXPECT_GT(partly_covered, e.partly_covered);
+    struct colour_case {
+      const char* option;
+      std::uint8_t rgb[3];
+    };
+    const colour_case colours[] = {{"#203040", {0x20, 0x30, 0x40}},
+                                   {"#ffffff", {0xff, 0xff, 0xff}},
+                                   {"#000000", {0, 0, 0}},
+                                   {"#c08020", {0xc0, 0x80, 0x20}}};
+    for (const auto& colour : colours) {
+      SCOPED_TRACE(colour.option);
+      const std::string drawn = folder.file("drawn.png");
+      ASSERT_EQ(render(imagemagick::quoted(e.file) + " --sheet " + drawn + e.options +
+                       " --background '" + colour.option + "'")
+                    .status,
+                0);
+      const pixel_image opaque = imagemagick::decode(drawn, 4);
+      for (std::size_t i = 3; i < opaque.pixels.size(); i += 4) ASSERT_EQ(opaque.pixels[i], 255);
+      EXPECT_TRUE(same_pixels(laid_over(transparent, colour.rgb), rgb_reference(opaque), 1));
     }
   }
-  EXPECT_LE(worst, 1);
-  EXPECT_GT(partly_covered, 1000u);
-  EXPECT_GT(lit, 1000u);
 }
 
 TEST_F(RenderCommand, TexturesAreFoundBesideTheEffectFile) {
