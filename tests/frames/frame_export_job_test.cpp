@@ -23,6 +23,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::vector<std::string> names_in(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 class FrameExportJob : public testing::Test {
  protected:
   void SetUp() override {
@@ -167,7 +174,8 @@ TEST_F(FrameExportJob, AJobDroppedBeforeItIsSavedLeavesNoFileNorTheFolderItMade)
 TEST_F(FrameExportJob, AFailedSaveTakesBackWhatItPlacedAndKeepsOlderFiles) {
   const std::string frames = folder.file("frames");
   fs::create_directories(frames + "/frame_0002.png/inside");
-  { std::ofstream(frames + "/frame_0000.png") << "older"; }
+  put_file(frames + "/frame_0000.png", "older");
+  put_file(frames + "/frame_0007.png", "older beyond the new ones");
   frame_export_job job(*canvas->emitter, sequence(4));
   while (!job.all_drawn()) job.draw_next_frame();
   try {
@@ -176,11 +184,41 @@ TEST_F(FrameExportJob, AFailedSaveTakesBackWhatItPlacedAndKeepsOlderFiles) {
   } catch (const std::runtime_error& fault) {
     EXPECT_NE(std::string(fault.what()).find("frame_0002.png"), std::string::npos) << fault.what();
   }
-  std::vector<std::string> left;
-  for (const auto& entry : fs::directory_iterator(frames)) left.push_back(entry.path().filename());
-  std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"frame_0000.png", "frame_0002.png"}));
+  EXPECT_EQ(names_in(frames),
+            (std::vector<std::string>{"frame_0000.png", "frame_0002.png", "frame_0007.png"}));
   EXPECT_EQ(file_text(frames + "/frame_0000.png"), "older");
+  EXPECT_EQ(file_text(frames + "/frame_0007.png"), "older beyond the new ones");
+}
+
+// A save stopped part way (the command line's export, on a signal) is
+// taken back like a failed one; the same job cannot then be saved, and a new
+// one leaves only its own frames, saying what it did.
+TEST_F(FrameExportJob, AStoppedSaveLeavesTheFolderAsItWas) {
+  const std::string frames = folder.file("frames");
+  fs::create_directory(frames);
+  put_file(frames + "/frame_0000.png", "older");
+  put_file(frames + "/frame_0009.png", "older beyond the new ones");
+  put_file(frames + "/notes.txt", "mine");
+  const std::vector<std::string> before = names_in(frames);
+  {
+    frame_export_job job(*canvas->emitter, sequence(4));
+    while (!job.all_drawn()) job.draw_next_frame();
+    int asked = 0;
+    EXPECT_FALSE(job.save([&] { return ++asked > 3; }));
+    EXPECT_EQ(asked, 4);
+  }
+  EXPECT_EQ(names_in(frames), before);
+  EXPECT_EQ(file_text(frames + "/frame_0000.png"), "older");
+
+  frame_export_job job(*canvas->emitter, sequence(4));
+  while (!job.all_drawn()) job.draw_next_frame();
+  EXPECT_TRUE(job.save([] { return false; }));
+  EXPECT_EQ(names_in(frames),
+            (std::vector<std::string>{"frame_0000.png", "frame_0001.png", "frame_0002.png",
+                                      "frame_0003.png", "notes.txt"}));
+  EXPECT_EQ(job.written_summary(false), "Wrote 4 frames to frames and removed 1 older frame from it");
+  EXPECT_EQ(job.written_summary(true),
+            "Wrote 4 frames to " + frames + " and removed 1 older frame from it");
 }
 
 }  // namespace brismere

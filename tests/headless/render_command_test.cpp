@@ -1,10 +1,17 @@
 // `brismere --render` run as a user or a build server runs it: the real
 // program, with no display at all, its files checked with ImageMagick.
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +36,7 @@ const char haze_effect[] =
 
 struct outcome {
   int status = -1;
+  std::string output;
   std::string errors;
 };
 
@@ -43,9 +51,44 @@ outcome render(const std::string& arguments, const std::string& folder = BRISMER
   const int status = std::system(command.c_str());
   outcome result;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.output = file_text(logs.file("out"));
   result.errors = file_text(logs.file("err"));
-  EXPECT_EQ(file_text(logs.file("out")), "");
   return result;
+}
+
+// The same run started in the background, its output thrown away; returns
+// the process, which the caller waits for.
+pid_t start_render(const std::vector<std::string>& arguments) {
+  std::vector<const char*> argv = {BRISMERE_EXECUTABLE, "--render"};
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int nowhere = ::open("/dev/null", O_RDWR);
+    ::dup2(nowhere, STDIN_FILENO);
+    ::dup2(nowhere, STDOUT_FILENO);
+    ::dup2(nowhere, STDERR_FILENO);
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    if (::chdir(BRISMERE_SOURCE_DIR) == 0) ::execv(argv[0], const_cast<char**>(argv.data()));
+    ::_exit(127);
+  }
+  return child;
+}
+
+std::vector<std::string> names_in(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error))
+    names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::size_t hidden_files_in(const std::string& folder) {
+  const std::vector<std::string> names = names_in(folder);
+  return std::count_if(names.begin(), names.end(),
+                       [](const std::string& name) { return name[0] == '.'; });
 }
 
 // The picture inside one cell of a sheet (bottom row first).
@@ -70,11 +113,14 @@ TEST_F(RenderCommand, WritesASheetWithItsAtlasAndTheSameFramesAsASequenceWithout
   const outcome sheet =
       render(imagemagick::quoted(effect) + " --sheet " + folder.file("fx.png") + options);
   ASSERT_EQ(sheet.status, 0) << sheet.errors;
-  // Progress is for terminals only.
+  // Progress is for terminals only; the result is one line.
   EXPECT_EQ(sheet.errors, "");
+  EXPECT_EQ(sheet.output, "Wrote 5 frames to " + folder.file("fx.png") + " and its atlas " +
+                              folder.file("fx.json") + "\n");
   const outcome sequence =
       render(imagemagick::quoted(effect) + " --sequence " + folder.file("seq") + options);
   ASSERT_EQ(sequence.status, 0) << sequence.errors;
+  EXPECT_EQ(sequence.output, "Wrote 5 frames to " + folder.file("seq") + "\n");
 
   const pixel_image whole = imagemagick::decode(folder.file("fx.png"), 4);
   // Five frames make rows of three.
@@ -180,6 +226,78 @@ TEST_F(RenderCommand, TheTransparentSheetOverAnyColourIsTheSheetDrawnOverIt) {
   }
 }
 
+// A signal stops the export where it is: the files it staged go, and so does
+// the folder it made, while a folder it reuses keeps what it held.
+TEST_F(RenderCommand, ASignalStopsTheExportAndLeavesNothing) {
+  struct signal_case {
+    const char* label;
+    int signal;
+    int status;
+    bool folder_exists;
+  };
+  const signal_case cases[] = {
+      {"interrupt into a new folder", SIGINT, 130, false},
+      {"termination into a used folder", SIGTERM, 143, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string frames = folder.file("frames");
+    fs::remove_all(frames);
+    if (c.folder_exists) {
+      fs::create_directory(frames);
+      put_file(frames + "/frame_0000.png", "older");
+      put_file(frames + "/notes.txt", "mine");
+    }
+    const pid_t program = start_render(
+        {effect, "--sequence", frames, "--frames", "10000", "--size", "32x32"});
+    ASSERT_GT(program, 0);
+    // Stopped once it has staged a few frames.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (hidden_files_in(frames) < 3 && std::chrono::steady_clock::now() < give_up)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GE(hidden_files_in(frames), 3u);
+    ::kill(program, c.signal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(program, &status, 0), program);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+    if (c.folder_exists) {
+      EXPECT_EQ(names_in(frames), (std::vector<std::string>{"frame_0000.png", "notes.txt"}));
+      EXPECT_EQ(file_text(frames + "/frame_0000.png"), "older");
+    } else {
+      EXPECT_FALSE(fs::exists(frames));
+    }
+  }
+}
+
+// Twelve frames, then four of another effect into the same folder: the
+// folder's frame files are the four, and nothing else in it is touched.
+TEST_F(RenderCommand, AReusedFolderHoldsExactlyTheNewFrames) {
+  const std::string frames = folder.file("frames");
+  const outcome first = render(imagemagick::quoted(effect) + " --sequence " + frames +
+                               " --frames 12 --size 32x32 --warmup 20");
+  ASSERT_EQ(first.status, 0) << first.errors;
+  const std::string old_first_frame = file_text(frames + "/frame_0000.png");
+  put_file(frames + "/notes.txt", "mine");
+  put_file(frames + "/frame_0003.jpg", "not a frame");
+  put_file(frames + "/frame_12345.png", "not a frame");
+  put_file(frames + "/Frame_0009.png", "not a frame");
+  fs::create_directory(frames + "/frame_0030.png");
+  put_file(folder.file("haze.spe"), haze_effect);
+
+  const outcome second = render(imagemagick::quoted(folder.file("haze.spe")) + " --sequence " +
+                                frames + " --frames 4 --size 32x32");
+  ASSERT_EQ(second.status, 0) << second.errors;
+  EXPECT_EQ(second.output,
+            "Wrote 4 frames to " + frames + " and removed 8 older frames from it\n");
+  EXPECT_EQ(names_in(frames),
+            (std::vector<std::string>{"Frame_0009.png", "frame_0000.png", "frame_0001.png",
+                                      "frame_0002.png", "frame_0003.jpg", "frame_0003.png",
+                                      "frame_0030.png", "frame_12345.png", "notes.txt"}));
+  EXPECT_NE(file_text(frames + "/frame_0000.png"), old_first_frame);
+  EXPECT_EQ(file_text(frames + "/notes.txt"), "mine");
+}
+
 TEST_F(RenderCommand, TexturesAreFoundBesideTheEffectFile) {
   scratch_folder elsewhere;
   fs::create_directory(folder.file("particle_images"));
@@ -229,6 +347,7 @@ TEST_F(RenderCommand, EachFailureGivesItsStatusAndLeavesNoFile) {
     SCOPED_TRACE(c.label);
     const outcome result = render(c.arguments);
     EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.output, "");
     EXPECT_NE(result.errors.find(c.words), std::string::npos) << result.errors;
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"lost texture.spe", "plain file"}));
   }
