@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -82,6 +83,10 @@ class MyFrame : public wxFrame {
   // Shows the live figures now; a timer does it about twice a second.
   void UpdateStatusBar();
 
+  // Shows `message` (what a command did) in the status bar's first field
+  // for a few seconds, in place of the particle count.
+  void ShowStatusMessage(const wxString& message);
+
   TestGLCanvas* canvas = nullptr;
   // Null until StartEditing. The open editors hold it.
   std::unique_ptr<edit_session> session;
@@ -127,6 +132,8 @@ class MyFrame : public wxFrame {
   void ShowPlaybackState();
 
   wxTimer status_timer{this};
+  wxString status_message_;
+  std::chrono::steady_clock::time_point status_message_until_;
   void OnOpenRecent(wxCommandEvent& event);
   void OnReloadTextures(wxCommandEvent& event);
 

@@ -55,6 +55,8 @@ class progress_line {
 
 int render(const render_request& request) {
   const stop_signals signals;
+  const std::string warning = sheet_size_warning(request.settings);
+  if (!warning.empty()) std::fprintf(stderr, "brismere: warning: %s\n", warning.c_str());
   std::optional<egl_context> context;
   try {
     context.emplace();

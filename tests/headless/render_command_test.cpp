@@ -298,6 +298,18 @@ TEST_F(RenderCommand, AReusedFolderHoldsExactlyTheNewFrames) {
   EXPECT_EQ(file_text(frames + "/notes.txt"), "mine");
 }
 
+// Browsers refuse pictures over 8192 pixels a side: such a sheet is still
+// written, with a warning that says what would fit.
+TEST_F(RenderCommand, ASheetTooLargeForBrowsersIsWrittenWithAWarning) {
+  const outcome wide = render(imagemagick::quoted(effect) + " --sheet " + folder.file("wide.png") +
+                              " --frames 40 --columns 40 --size 256x64");
+  ASSERT_EQ(wide.status, 0) << wide.errors;
+  EXPECT_EQ(wide.errors,
+            "brismere: warning: the sheet is 10240x64 pixels, and web browsers load no picture "
+            "over 8192 pixels a side: 32 columns make it 8192x128\n");
+  EXPECT_EQ(imagemagick::run("identify -format '%w %h' " + folder.file("wide.png")), "10240 64");
+}
+
 TEST_F(RenderCommand, TexturesAreFoundBesideTheEffectFile) {
   scratch_folder elsewhere;
   fs::create_directory(folder.file("particle_images"));
