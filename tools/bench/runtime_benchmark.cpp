@@ -71,47 +71,51 @@ void BM_api_step(benchmark::State& state) {
                                  [](const brismere::instance& i) { return i.particle_count(); });
 }
 
-// Every live particle into the game's buffer, as a game reads them each
-// frame to fill its vertex buffer; the buffer is kept between frames.
-void BM_api_read_particles(benchmark::State& state) {
+// Times one read of every live particle of an instance at its steady state:
+// `make_read(running)` gives the read, with the buffers it keeps between
+// frames as a game keeps them.
+template <typename MakeRead>
+void time_reads(benchmark::State& state, MakeRead make_read) {
   brismere::instance running(brismere::effect::from_text(effect_text(state.range(0))));
   run_to_steady_state(running);
-  std::vector<brismere::drawn_particle> drawn(running.particle_count());
+  auto read = make_read(running);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(running.read_particles(drawn.data(), drawn.size()));
+    read();
     benchmark::ClobberMemory();
   }
-  state.counters["live"] = static_cast<double>(drawn.size());
-  state.counters["per_particle"] = per_particle(drawn.size());
+  state.counters["live"] = static_cast<double>(running.particle_count());
+  state.counters["per_particle"] = per_particle(running.particle_count());
+}
+
+// Every live particle into the game's buffer in one call, as a game reads
+// them each frame to fill its vertex buffer.
+void BM_api_read_particles(benchmark::State& state) {
+  time_reads(state, [](const brismere::instance& running) {
+    return [&running, drawn = std::vector<brismere::drawn_particle>(running.particle_count())]() mutable {
+      benchmark::DoNotOptimize(running.read_particles(drawn.data(), drawn.size()));
+    };
+  });
 }
 
 // The floor for any read of these records: the same bytes copied from one
 // buffer of records into another.
 void BM_copy_of_the_records(benchmark::State& state) {
-  brismere::instance running(brismere::effect::from_text(effect_text(state.range(0))));
-  run_to_steady_state(running);
-  std::vector<brismere::drawn_particle> drawn(running.particle_count());
-  running.read_particles(drawn.data(), drawn.size());
-  std::vector<brismere::drawn_particle> copy(drawn.size());
-  for (auto _ : state) {
-    std::memcpy(copy.data(), drawn.data(), drawn.size() * sizeof(brismere::drawn_particle));
-    benchmark::ClobberMemory();
-  }
-  state.counters["live"] = static_cast<double>(drawn.size());
-  state.counters["per_particle"] = per_particle(drawn.size());
+  time_reads(state, [](const brismere::instance& running) {
+    std::vector<brismere::drawn_particle> drawn(running.particle_count());
+    running.read_particles(drawn.data(), drawn.size());
+    return [drawn, copy = drawn]() mutable {
+      std::memcpy(copy.data(), drawn.data(), drawn.size() * sizeof(brismere::drawn_particle));
+    };
+  });
 }
 
 // The same particles one call each, into the same kind of buffer.
 void BM_api_particle_by_index(benchmark::State& state) {
-  brismere::instance running(brismere::effect::from_text(effect_text(state.range(0))));
-  run_to_steady_state(running);
-  std::vector<brismere::particle_quad> quads(running.particle_count());
-  for (auto _ : state) {
-    for (std::size_t i = 0; i < quads.size(); ++i) quads[i] = running.particle(i);
-    benchmark::ClobberMemory();
-  }
-  state.counters["live"] = static_cast<double>(quads.size());
-  state.counters["per_particle"] = per_particle(quads.size());
+  time_reads(state, [](const brismere::instance& running) {
+    return [&running, quads = std::vector<brismere::particle_quad>(running.particle_count())]() mutable {
+      for (std::size_t i = 0; i < quads.size(); ++i) quads[i] = running.particle(i);
+    };
+  });
 }
 
 // Timed: making an instance. Counted: the heap a thousand live instances
