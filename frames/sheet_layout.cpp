@@ -37,7 +37,8 @@ int frame_index(const std::string& name) {
   const std::string prefix = "frame_";
   const std::string suffix = ".png";
   constexpr std::size_t digits = 4;
-  if (name.size() != prefix.size() + digits + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+  if (name.size() != prefix.size() + digits + suffix.size() ||
+      name.compare(0, prefix.size(), prefix) != 0 ||
       name.compare(prefix.size() + digits, suffix.size(), suffix) != 0)
     return -1;
   int index = 0;

@@ -16,9 +16,9 @@ void opaque_pixels(const float* drawn, std::size_t pixels, std::uint8_t* rgba);
 // by its coverage (the black-background picture) and the coverage as alpha.
 // Image files and engines expect straight colour: this divides it back out
 // by the alpha it writes, before rounding, so that the pixel laid over any
-// colour gives the frame drawn over that colour again within one level. Colour beyond its coverage
-// (which blending never leaves) gives 255, and a pixel without coverage
-// (0, 0, 0, 0).
+// colour gives the frame drawn over that colour again within one level.
+// Colour beyond its coverage (which blending never leaves) gives 255, and a
+// pixel without coverage (0, 0, 0, 0).
 void straight_alpha_pixels(const float* drawn, std::size_t pixels, std::uint8_t* rgba);
 
 }  // namespace brismere

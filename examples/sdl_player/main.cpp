@@ -87,7 +87,8 @@ void draw(SDL_Renderer* renderer, const brismere::instance& running,
     current = particle.texture;
     const SDL_Color color{particle.color.r, particle.color.g, particle.color.b, particle.color.a};
     const brismere::texture_rect& uv = particle.uv;
-    const SDL_FPoint corner_uv[4] = {{uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
+    const SDL_FPoint corner_uv[4] = {
+        {uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
     const int first = static_cast<int>(vertices.size());
     for (int corner = 0; corner < 4; ++corner) {
       const brismere::point2& at = particle.corners[corner];

@@ -216,7 +216,8 @@ TEST_F(FrameExportJob, AStoppedSaveLeavesTheFolderAsItWas) {
   EXPECT_EQ(names_in(frames),
             (std::vector<std::string>{"frame_0000.png", "frame_0001.png", "frame_0002.png",
                                       "frame_0003.png", "notes.txt"}));
-  EXPECT_EQ(job.written_summary(false), "Wrote 4 frames to frames and removed 1 older frame from it");
+  EXPECT_EQ(job.written_summary(false),
+            "Wrote 4 frames to frames and removed 1 older frame from it");
   EXPECT_EQ(job.written_summary(true),
             "Wrote 4 frames to " + frames + " and removed 1 older frame from it");
 }

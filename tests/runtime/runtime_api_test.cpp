@@ -222,7 +222,8 @@ TEST_F(RuntimeApiTest, ReadParticlesGivesWhatParticleGivesInDrawingOrder) {
       read += got;
     }
     ASSERT_EQ(read, count);
-    ASSERT_EQ(std::memcmp(in_parts.data(), drawn.data(), count * sizeof(brismere::drawn_particle)), 0);
+    ASSERT_EQ(
+        std::memcmp(in_parts.data(), drawn.data(), count * sizeof(brismere::drawn_particle)), 0);
     EXPECT_EQ(running.read_particles(drawn.data(), 0), 0u);
     EXPECT_EQ(running.read_particles(drawn.data(), drawn.size(), count), 0u);
     EXPECT_EQ(running.read_particles(drawn.data(), drawn.size(), count + 100), 0u);

@@ -91,7 +91,8 @@ void time_reads(benchmark::State& state, MakeRead make_read) {
 // them each frame to fill its vertex buffer.
 void BM_api_read_particles(benchmark::State& state) {
   time_reads(state, [](const brismere::instance& running) {
-    return [&running, drawn = std::vector<brismere::drawn_particle>(running.particle_count())]() mutable {
+    std::vector<brismere::drawn_particle> drawn(running.particle_count());
+    return [&running, drawn]() mutable {
       benchmark::DoNotOptimize(running.read_particles(drawn.data(), drawn.size()));
     };
   });
@@ -112,7 +113,8 @@ void BM_copy_of_the_records(benchmark::State& state) {
 // The same particles one call each, into the same kind of buffer.
 void BM_api_particle_by_index(benchmark::State& state) {
   time_reads(state, [](const brismere::instance& running) {
-    return [&running, quads = std::vector<brismere::particle_quad>(running.particle_count())]() mutable {
+    std::vector<brismere::particle_quad> quads(running.particle_count());
+    return [&running, quads]() mutable {
       for (std::size_t i = 0; i < quads.size(); ++i) quads[i] = running.particle(i);
     };
   });
