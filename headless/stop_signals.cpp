@@ -27,7 +27,12 @@ stop_signals::stop_signals() {
   sigemptyset(&noting.sa_mask);
   // Interrupted system calls carry on: the work checks between its steps.
   noting.sa_flags = SA_RESTART;
-  for (std::size_t i = 0; i < std::size(stopping); ++i) sigaction(stopping[i], &noting, &before[i]);
+  for (std::size_t i = 0; i < std::size(stopping); ++i) {
+    sigaction(stopping[i], nullptr, &before[i]);
+    // Ignored when the process started, as a shell's background job ignores
+    // SIGINT: the one who started it wants it to carry on.
+    if (before[i].sa_handler != SIG_IGN) sigaction(stopping[i], &noting, nullptr);
+  }
 }
 
 stop_signals::~stop_signals() {

@@ -5,8 +5,9 @@ namespace brismere {
 // While one lives, SIGINT and SIGTERM no longer end the process at once:
 // they are only noted, so that the work in hand can stop at its next check
 // and clean up in the normal way (the handler does nothing else, which is
-// all a signal handler may safely do). The handlers in place before come
-// back when it goes. One at a time.
+// all a signal handler may safely do). A signal that is ignored stays
+// ignored. The handlers in place before come back when it goes. One at a
+// time.
 class stop_signals {
  public:
   stop_signals();

@@ -70,6 +70,10 @@ pid_t start_render(const std::vector<std::string>& arguments) {
     ::dup2(nowhere, STDERR_FILENO);
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
+    // As a shell starts a command in the foreground, whatever this process
+    // ignores.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     if (::chdir(BRISMERE_SOURCE_DIR) == 0) ::execv(argv[0], const_cast<char**>(argv.data()));
     ::_exit(127);
   }
