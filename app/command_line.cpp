@@ -8,13 +8,20 @@ namespace {
 
 constexpr char usage[] =
     "Usage: brismere [FILE.spe]\n"
+    "       brismere --render EFFECT.spe (--sheet OUT.png | --sequence DIR) [OPTIONS]\n"
     "       brismere --help | --version\n"
     "\n"
     "Edit a particle effect. FILE.spe, when given, is imported at start-up.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
-    "  --version      show the version and exit\n";
+    "  --version      show the version and exit\n"
+    "  --render       render EFFECT.spe's frames without a window or a display:\n"
+    "                 --sheet OUT.png   one sprite sheet with its atlas OUT.json\n"
+    "                 --sequence DIR    DIR/frame_0000.png and on\n"
+    "                 --frames N --every K --warmup S|auto --size WxH\n"
+    "                 --zoom 8x6|4x3 --background transparent|#RRGGBB --columns C\n"
+    "                 (see man brismere)\n";
 
 command_line_request usage_error(std::string error) {
   command_line_request request;

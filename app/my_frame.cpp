@@ -232,7 +232,10 @@ void MyFrame::OnPrintScreen(wxCommandEvent&) {
   run_print_screen_command(this, canvas, folders.screenshots);
 }
 
-void MyFrame::OnExportFrames(wxCommandEvent&) { run_export_frames_command(this, document, *canvas); }
+void MyFrame::OnExportFrames(wxCommandEvent&) {
+  run_export_frames_command(this, document, *canvas,
+                            [this](const wxString& written) { ShowStatusMessage(written); });
+}
 
 void MyFrame::ApplySettings(const kept_settings& settings) {
   const auto speed = std::find(playback_speeds.begin(), playback_speeds.end(), settings.speed);
@@ -265,6 +268,15 @@ void MyFrame::UpdateStatusBar() {
   for (int i = 0; i < playback_status_field_count; ++i) {
     bar->SetStatusText(wxString::FromUTF8(fields[i]), i);
   }
+  if (std::chrono::steady_clock::now() < status_message_until_)
+    bar->SetStatusText(status_message_, 0);
+}
+
+void MyFrame::ShowStatusMessage(const wxString& message) {
+  constexpr auto shown_for = std::chrono::seconds(8);
+  status_message_ = message;
+  status_message_until_ = std::chrono::steady_clock::now() + shown_for;
+  UpdateStatusBar();
 }
 
 // Each playback command shows its result at once, paused or not.

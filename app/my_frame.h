@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,10 @@ class MyFrame : public wxFrame {
   effect_document document;
   // The view of the document, a child window that goes with the frame.
   TestGLCanvas* const canvas;
+
+  // Shows `message` (what a command did) in the status bar's first field
+  // for a few seconds, in place of the particle count.
+  void ShowStatusMessage(const wxString& message);
   // Where each kind of file dialog opens, for as long as the window lives.
   dialog_folders folders;
 
@@ -90,6 +95,9 @@ class MyFrame : public wxFrame {
   void ShowStatusBar(bool shown);
   // The Pause/Resume item and the status bar follow the playback state.
   void ShowPlaybackState();
+
+  wxString status_message_;
+  std::chrono::steady_clock::time_point status_message_until_;
   void NoteRecentFile(const std::string& path);
 
   std::unique_ptr<recent_files> recent;

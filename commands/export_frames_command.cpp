@@ -44,7 +44,7 @@ void report_failure(const std::exception& fault) {
 }  // namespace
 
 void run_export_frames_command(wxWindow* parent, const effect_document& document,
-                               TestGLCanvas& view) {
+                               TestGLCanvas& view, written_teller tell_written) {
   // Taken now: what the user sees when asking is what gets exported.
   const standard_emitter effect = document.emitter();
   ExportFramesDialog dialog(parent, settings_from_view(document, view));
@@ -56,12 +56,16 @@ void run_export_frames_command(wxWindow* parent, const effect_document& document
     report_failure(fault);
     return;
   }
-  new FrameExportProgress(parent, &view, std::move(job));
+  new FrameExportProgress(parent, &view, std::move(job), std::move(tell_written));
 }
 
 FrameExportProgress::FrameExportProgress(wxWindow* parent, TestGLCanvas* canvas,
-                                         std::unique_ptr<frame_export_job> job)
-    : wxDialog(parent, wxID_ANY, "Export Frames"), canvas_(canvas), job_(std::move(job)) {
+                                         std::unique_ptr<frame_export_job> job,
+                                         written_teller tell_written)
+    : wxDialog(parent, wxID_ANY, "Export Frames"),
+      canvas_(canvas),
+      job_(std::move(job)),
+      tell_written_(std::move(tell_written)) {
   status = new wxStaticText(this, wxID_ANY, wxString::FromUTF8("Drawing the frames\u2026"));
   // One more than the frames, for writing the files.
   gauge = new wxGauge(this, wxID_ANY, job_->frames() + 1, wxDefaultPosition,
@@ -91,6 +95,8 @@ void FrameExportProgress::OnIdle(wxIdleEvent& event) {
     if (job_->all_drawn()) {
       status->SetLabel(wxString::FromUTF8("Writing the files\u2026"));
       job_->save();
+      // The status bar is narrow: the files by their names.
+      tell_written_(wxString(job_->written_summary(false).c_str(), wxConvFile));
       Finish();
       return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <wx/dialog.h>
@@ -20,19 +21,23 @@ class TestGLCanvas;
 // the document's effect as it is now. The frames are drawn in the view's
 // context between the view's own frames, so the view keeps running while a
 // progress dialog shows how far the export is; cancelling it, or any
-// failure, leaves no file.
+// failure, leaves no file. What was written is told through `tell_written`
+// (see FrameExportProgress).
+using written_teller = std::function<void(const wxString& summary)>;
 void run_export_frames_command(wxWindow* parent, const effect_document& document,
-                               TestGLCanvas& view);
+                               TestGLCanvas& view, written_teller tell_written);
 
 // The modeless progress dialog that runs one export, a few frames at every
 // idle event, and goes away (destroying itself) once the files are written,
 // the export failed (the user is told why) or the user cancelled it (its
 // Cancel button or its close box). It runs no event loop of its own, so the
-// view and the rest of the program carry on as usual meanwhile.
+// view and the rest of the program carry on as usual meanwhile. Once the
+// files are written, `tell_written` is given the job's summary ("Wrote 32
+// frames to fx.png and its atlas fx.json").
 class FrameExportProgress : public wxDialog {
  public:
   FrameExportProgress(wxWindow* parent, TestGLCanvas* canvas,
-                      std::unique_ptr<frame_export_job> job);
+                      std::unique_ptr<frame_export_job> job, written_teller tell_written);
 
   wxGauge* gauge;
   wxStaticText* status;
@@ -43,6 +48,7 @@ class FrameExportProgress : public wxDialog {
 
   TestGLCanvas* canvas_;
   std::unique_ptr<frame_export_job> job_;
+  written_teller tell_written_;
 };
 
 }  // namespace brismere

@@ -93,9 +93,13 @@ ExportFramesDialog::ExportFramesDialog(wxWindow* parent, const frame_export_sett
   buttons->AddButton(new wxButton(this, wxID_CANCEL));
   buttons->Realize();
 
+  sheet_warning = new wxStaticText(this, wxID_ANY, wxEmptyString);
+
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(grid, 1, wxEXPAND | wxALL, FromDIP(12));
+  top->Add(sheet_warning, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12));
   top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12));
+  sheet_warning->Hide();
   SetSizerAndFit(top);
 
   browse_button->Bind(wxEVT_BUTTON, &ExportFramesDialog::OnBrowse, this);
@@ -104,6 +108,11 @@ ExportFramesDialog::ExportFramesDialog(wxWindow* parent, const frame_export_sett
   transparent_box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { EnableDependents(); });
   sheet_choice->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableDependents(); });
   sequence_choice->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableDependents(); });
+  // Typing changes the text before the value; both may change the sheet.
+  for (wxSpinCtrl* field : {frames_field, width_field, height_field, columns_field}) {
+    field->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { ShowSheetWarning(); });
+    field->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { ShowSheetWarning(); });
+  }
   EnableDependents();
   CentreOnParent();
 }
@@ -131,6 +140,17 @@ void ExportFramesDialog::EnableDependents() {
   warmup_field->Enable(!warmup_lifespan_box->GetValue());
   colour_picker->Enable(!transparent_box->GetValue());
   columns_field->Enable(sheet_choice->GetValue());
+  ShowSheetWarning();
+}
+
+void ExportFramesDialog::ShowSheetWarning() {
+  wxString warning = wxString::FromUTF8(sheet_size_warning(settings()));
+  if (!warning.empty()) warning = warning.Left(1).Upper() + warning.Mid(1) + ".";
+  sheet_warning->SetLabel(warning);
+  // As wide as the choices above it, however long the text.
+  sheet_warning->Wrap(GetSizer()->GetChildren().front()->GetSize().x);
+  sheet_warning->Show(!warning.empty());
+  GetSizer()->SetSizeHints(this);
 }
 
 void ExportFramesDialog::OnBrowse(wxCommandEvent&) {

@@ -10,6 +10,7 @@ class wxChoice;
 class wxColourPickerCtrl;
 class wxRadioButton;
 class wxSpinCtrl;
+class wxStaticText;
 class wxTextCtrl;
 
 namespace brismere {
@@ -17,7 +18,9 @@ namespace brismere {
 // The choices of a frame export, the same as the command line offers, shown
 // filled in with `initial`. Modal; "Export" closes it with wxID_OK only when
 // the choices can be exported (otherwise the user is told what is wrong and
-// the dialog stays). The controls are public so that tests drive the real ones.
+// the dialog stays). While the choices make a sheet too large for web
+// browsers, a line under them says so and what would fit. The controls are
+// public so that tests drive the real ones.
 class ExportFramesDialog : public wxDialog {
  public:
   ExportFramesDialog(wxWindow* parent, const frame_export_settings& initial);
@@ -39,11 +42,13 @@ class ExportFramesDialog : public wxDialog {
   wxCheckBox* transparent_box;
   wxColourPickerCtrl* colour_picker;
   wxSpinCtrl* columns_field;
+  wxStaticText* sheet_warning;
 
  private:
   void OnBrowse(wxCommandEvent& event);
   void OnOk(wxCommandEvent& event);
   void EnableDependents();
+  void ShowSheetWarning();
 };
 
 }  // namespace brismere

@@ -50,13 +50,18 @@ void frame_export_job::draw_next_frame() {
   if (!target_) target_ = std::make_unique<framebuffer_target>(settings_.width, settings_.height);
   const int steps = (done_ == 0 ? warmup_ : 0) + settings_.every;
   for (int i = 0; i < steps; ++i) effect_.step(random_);
+  const std::size_t width = std::size_t(settings_.width);
+  rgba_.resize(width * std::size_t(settings_.height) * 4);
+  const auto to_bytes =
+      settings_.background.transparent ? straight_alpha_pixels : opaque_pixels;
   target_->capture(
       [this] {
         draw_frame(effect_.particles, settings_.zoom_choice, settings_.background,
                    [this](const std::vector<particle>& particles) { batch_.draw(particles); });
       },
-      rgba_);
-  if (settings_.background.transparent) make_straight_alpha(rgba_.data(), rgba_.size() / 4);
+      [&](int first_row, int rows, const float* drawn) {
+        to_bytes(drawn, width * std::size_t(rows), rgba_.data() + width * first_row * 4);
+      });
   keep_frame(rgba_);
   ++done_;
 }
@@ -82,7 +87,24 @@ void frame_export_job::keep_frame(std::vector<std::uint8_t>& rgba) {
   }
 }
 
-void frame_export_job::save() {
+void frame_export_job::stage_removal_of_older_frames() {
+  std::error_code error;
+  std::vector<std::string> older;
+  for (const fs::directory_entry& entry : fs::directory_iterator(settings_.path, error)) {
+    std::error_code no_type;
+    // Frame files only: a folder that happens to bear a frame's name is not one.
+    if (frame_index(entry.path().filename().string()) >= settings_.frames &&
+        !entry.is_directory(no_type))
+      older.push_back(entry.path().string());
+  }
+  if (error)
+    throw std::runtime_error("cannot read the folder \"" + settings_.path + "\": " +
+                             error.message());
+  for (const std::string& path : older) files_.stage_removal(path);
+  older_frames_removed_ = int(older.size());
+}
+
+bool frame_export_job::save(const std::function<bool()>& stop) {
   if (!all_drawn()) throw std::logic_error("an export is saved before all its frames are drawn");
   if (settings_.output == frame_output::sheet) {
     const std::vector<std::uint8_t> png = encode_image(sheet_, settings_.path);
@@ -90,9 +112,31 @@ void frame_export_job::save() {
         layout_, fs::path(settings_.path).filename().string(), settings_.every);
     files_.stage(settings_.path, [&png](std::ostream& out) { write_bytes(out, png); });
     files_.stage(atlas_path_for(settings_.path), [&atlas](std::ostream& out) { out << atlas; });
+  } else {
+    stage_removal_of_older_frames();
   }
-  files_.commit();
+  if (!files_.commit(stop)) return false;
   made_folder_.path.clear();
+  return true;
+}
+
+std::string frame_export_job::written_summary(bool with_folders) const {
+  const auto shown = [with_folders](const std::string& path) {
+    if (with_folders) return path;
+    // "shots/" names the folder "shots".
+    const fs::path named(path);
+    return (named.has_filename() ? named : named.parent_path()).filename().string();
+  };
+  const auto counted = [](int count, const std::string& what) {
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+  };
+  std::string summary = "Wrote " + counted(settings_.frames, "frame") + " to " +
+                        shown(settings_.path);
+  if (settings_.output == frame_output::sheet)
+    return summary + " and its atlas " + shown(atlas_path_for(settings_.path));
+  if (older_frames_removed_ > 0)
+    summary += " and removed " + counted(older_frames_removed_, "older frame") + " from it";
+  return summary;
 }
 
 }  // namespace brismere

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,10 @@ namespace brismere {
 // settings give the same frames, byte for byte.
 // Every file goes to a temporary file beside its target first; only save()
 // puts them in place, all together. A job dropped before then (cancelled or
-// failed) leaves no file behind, nor a sequence folder it created.
+// failed) leaves no file behind, nor a sequence folder it created. A
+// sequence's folder ends up holding exactly the job's frames among its
+// frame files: older frame files beyond the job's last are removed by the
+// same save, and nothing else in the folder is touched.
 class frame_export_job {
  public:
   // `effect`'s textures must be loaded in the context the frames are drawn
@@ -40,18 +44,29 @@ class frame_export_job {
   // every frame. Throws std::runtime_error (naming the file for a write).
   void draw_next_frame();
 
-  // Puts the files in place once every frame is drawn. Throws
-  // std::runtime_error naming the file and the fault; nothing is left then.
-  void save();
+  // Puts the files in place once every frame is drawn and removes a
+  // sequence folder's older frames. Throws std::runtime_error naming the
+  // file and the fault; nothing is left then. `stop`, when given, is asked
+  // before each file: once it says yes, what was done is taken back and
+  // save returns false, as if the job had been dropped.
+  bool save(const std::function<bool()>& stop = nullptr);
+
+  // After save: "Wrote 32 frames to fx.png and its atlas fx.json", or for a
+  // sequence "Wrote 4 frames to shots" and " and removed 8 older frames from
+  // it" when it did. Paths as the settings give them, or only their last
+  // names without `with_folders`.
+  std::string written_summary(bool with_folders) const;
 
  private:
   void keep_frame(std::vector<std::uint8_t>& rgba);
+  void stage_removal_of_older_frames();
 
   frame_export_settings settings_;
   standard_emitter effect_;
   random_generator random_;
   int warmup_;
   int done_ = 0;
+  int older_frames_removed_ = 0;
   particle_batch batch_;
   std::unique_ptr<framebuffer_target> target_;
   std::vector<std::uint8_t> rgba_;

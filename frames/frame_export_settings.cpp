@@ -49,6 +49,34 @@ std::string settings_fault(const frame_export_settings& s) {
   return {};
 }
 
+std::string sheet_size_warning(const frame_export_settings& s) {
+  constexpr int widest = frame_export_limits::widest_sheet_for_browsers;
+  if (s.output != frame_output::sheet || !settings_fault(s).empty()) return {};
+  const auto size_text = [](const sheet_layout& layout) {
+    return std::to_string(layout.sheet_width()) + "x" + std::to_string(layout.sheet_height());
+  };
+  const auto fits = [](const sheet_layout& layout) {
+    return layout.sheet_width() <= widest && layout.sheet_height() <= widest;
+  };
+  const sheet_layout asked = lay_out_sheet(s.frames, s.width, s.height, s.columns);
+  if (fits(asked)) return {};
+  std::string warning = "the sheet is " + size_text(asked) +
+                        " pixels, and web browsers load no picture over " +
+                        std::to_string(widest) + " pixels a side: ";
+  // Outward from the columns asked, one step each way at a time.
+  for (int distance = 1; distance < s.frames; ++distance) {
+    for (const int columns : {asked.columns - distance, asked.columns + distance}) {
+      if (columns < 1 || columns > s.frames) continue;
+      const sheet_layout other = lay_out_sheet(s.frames, s.width, s.height, columns);
+      if (fits(other))
+        return warning + std::to_string(columns) +
+               (columns == 1 ? " column makes it " : " columns make it ") + size_text(other);
+    }
+  }
+  return warning + "no number of columns fits " + std::to_string(s.frames) +
+         " frames of this size; make the frames smaller";
+}
+
 int warmup_steps(const frame_export_settings& settings, const standard_emitter& effect) {
   if (settings.warmup) return *settings.warmup;
   return std::clamp(effect.lifespan, 0, frame_export_limits::most_steps);

@@ -41,11 +41,20 @@ struct frame_export_limits {
   static constexpr int widest_frame = 8192;
   static constexpr int widest_sheet = 32768;
   static constexpr long long most_sheet_pixels = 1LL << 28;
+  // Not a limit: web browsers (and so the engines that run in them) refuse
+  // to upload a picture wider or taller than this.
+  static constexpr int widest_sheet_for_browsers = 8192;
 };
 
 // Empty when the settings can be exported, else what is wrong with them,
 // worded for the user ("--size" and the dialog's fields share the words).
 std::string settings_fault(const frame_export_settings& settings);
+
+// Empty unless the settings make a sheet that web browsers cannot load;
+// then says so and what would fit: the number of columns nearest to the
+// one asked that keeps both sides within the browsers' limit, or smaller
+// frames when no number of columns does. Worded as settings_fault is.
+std::string sheet_size_warning(const frame_export_settings& settings);
 
 // The steps run before the first frame is counted.
 int warmup_steps(const frame_export_settings& settings, const standard_emitter& effect);

@@ -1,6 +1,7 @@
 #include "frames/sheet_layout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace brismere {
@@ -30,6 +31,22 @@ std::string frame_name(int index) {
   char name[32];
   std::snprintf(name, sizeof name, "frame_%04d.png", index);
   return name;
+}
+
+int frame_index(const std::string& name) {
+  const std::string prefix = "frame_";
+  const std::string suffix = ".png";
+  constexpr std::size_t digits = 4;
+  if (name.size() != prefix.size() + digits + suffix.size() ||
+      name.compare(0, prefix.size(), prefix) != 0 ||
+      name.compare(prefix.size() + digits, suffix.size(), suffix) != 0)
+    return -1;
+  int index = 0;
+  for (std::size_t i = prefix.size(); i < prefix.size() + digits; ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return -1;
+    index = index * 10 + (name[i] - '0');
+  }
+  return index;
 }
 
 }  // namespace brismere

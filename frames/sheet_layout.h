@@ -37,4 +37,8 @@ sheet_layout lay_out_sheet(int frames, int frame_width, int frame_height, int co
 // a frame of the atlas.
 std::string frame_name(int index);
 
+// The index of a name frame_name gives ("frame_" and four digits, ".png"),
+// or -1 for any other name.
+int frame_index(const std::string& name);
+
 }  // namespace brismere

@@ -11,6 +11,7 @@
 #include "frames/frame_export_job.h"
 #include "headless/egl_context.h"
 #include "headless/render_request.h"
+#include "headless/stop_signals.h"
 #include "render/gl_texture_loader.h"
 #include "runtime/emitter_reader.h"
 #include "textures/image_open_failed.h"
@@ -53,6 +54,9 @@ class progress_line {
 };
 
 int render(const render_request& request) {
+  const stop_signals signals;
+  const std::string warning = sheet_size_warning(request.settings);
+  if (!warning.empty()) std::fprintf(stderr, "brismere: warning: %s\n", warning.c_str());
   std::optional<egl_context> context;
   try {
     context.emplace();
@@ -81,14 +85,19 @@ int render(const render_request& request) {
                    "\" cannot be loaded" + why);
   }
 
+  // Stopped by a signal, the job goes before the status is returned, and
+  // with it every file it staged and the folder it made.
+  const auto stopped = [&signals] { return signals.received() != 0; };
   try {
     frame_export_job job(*effect, request.settings);
     progress_line progress;
     while (!job.all_drawn()) {
+      if (stopped()) return signals.exit_status();
       job.draw_next_frame();
       progress.show(job.frames_done(), job.frames());
     }
-    job.save();
+    if (!job.save(stopped)) return signals.exit_status();
+    std::printf("%s\n", job.written_summary(true).c_str());
   } catch (const std::runtime_error& fault) {
     return failure(fault.what());
   }

@@ -22,7 +22,9 @@ void draw_frame(const std::vector<particle>& particles, int zoom_choice,
   glLoadIdentity();
   // The colour-buffer bit keeps the clear colour and the blend function.
   glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT);
-  const float scale = 1.0f / 255.0f;
+  // A transparent frame starts from nothing: a colour beneath alpha 0 would
+  // still tint every pixel that particles cover only partly.
+  const float scale = background.transparent ? 0.0f : 1.0f / 255.0f;
   glClearColor(background.red * scale, background.green * scale, background.blue * scale,
                background.transparent ? 0.0f : 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

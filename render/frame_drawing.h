@@ -9,8 +9,9 @@
 namespace brismere {
 
 // What a frame is drawn over. Opaque colours fill the picture; a transparent
-// background leaves alpha 0 wherever no particle covers it, and the alpha a
-// particle leaves is its coverage, so the picture can be laid over anything.
+// background is transparent black whatever its colour says, leaving alpha 0
+// wherever no particle covers it, and the alpha a particle leaves is its
+// coverage, so the picture can be laid over anything.
 struct frame_background {
   std::uint8_t red = 0;
   std::uint8_t green = 0;

@@ -1,7 +1,9 @@
 #include "render/framebuffer_target.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
@@ -14,6 +16,9 @@ namespace {
 std::string size_text(int width, int height) {
   return std::to_string(width) + "x" + std::to_string(height);
 }
+
+// Bands of about a million pixels: 16 MB of floats, whatever the picture's size.
+constexpr std::size_t pixels_per_band = std::size_t(1) << 20;
 
 }  // namespace
 
@@ -32,7 +37,10 @@ framebuffer_target::framebuffer_target(int width, int height) : width_(width), h
   glGenFramebuffers(1, &framebuffer_);
   glGenRenderbuffers(1, &colour_);
   glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  // 32-bit floats: a haze of 800 layers of alpha 4/255, laid transparent
+  // over white, was 37 levels off the frame drawn over white in 8 bits and
+  // still 21 in 16-bit floats; in 32-bit floats, one.
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA32F, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
@@ -50,24 +58,36 @@ framebuffer_target::~framebuffer_target() {
   glDeleteRenderbuffers(1, &colour_);
 }
 
-void framebuffer_target::capture(const std::function<void()>& draw,
-                                 std::vector<std::uint8_t>& rgba) {
-  GLint previous = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  GLint viewport[4] = {0, 0, 0, 0};
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+void framebuffer_target::capture(const std::function<void()>& draw, const row_reader& read) {
+  // The framebuffer, viewport and pixel packing in use come back however
+  // this ends, an exception from `draw` or `read` included.
+  struct bound {
+    GLint framebuffer = 0;
+    GLint viewport[4] = {0, 0, 0, 0};
+    bound(GLuint target) {
+      glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+      glGetIntegerv(GL_VIEWPORT, viewport);
+      glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+      glBindFramebuffer(GL_FRAMEBUFFER, target);
+    }
+    ~bound() {
+      glPopClientAttrib();
+      glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
+      glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    }
+  } const binding(framebuffer_);
   glViewport(0, 0, width_, height_);
   draw();
-  rgba.resize(std::size_t(width_) * std::size_t(height_) * 4);
+  const int band = int(std::max<std::size_t>(1, pixels_per_band / std::size_t(width_)));
+  std::vector<float> rgba(std::size_t(width_) * std::size_t(std::min(band, height_)) * 4);
   // Rows packed without padding, whatever the width.
-  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadBuffer(GL_COLOR_ATTACHMENT0);
-  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  glPopClientAttrib();
-  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
-  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  for (int row = 0; row < height_; row += band) {
+    const int rows = std::min(band, height_ - row);
+    glReadPixels(0, row, width_, rows, GL_RGBA, GL_FLOAT, rgba.data());
+    read(row, rows, rgba.data());
+  }
 }
 
 }  // namespace brismere

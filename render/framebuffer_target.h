@@ -1,15 +1,16 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
-#include <vector>
 
 namespace brismere {
 
 // An offscreen picture of any size in the current context: a framebuffer
-// object with an 8-bit RGBA colour buffer. It works in the view's own context
-// and in one made without any display alike. Create, use and destroy it with
-// the same context current.
+// object whose colour buffer holds floating-point channels, so that blending
+// many faint layers loses nothing to rounding and the picture becomes 8 bits
+// once, when it is read. It works in the view's own context and in one made
+// without any display alike. Create, use and destroy it with the same
+// context current.
 class framebuffer_target {
  public:
   // Throws std::runtime_error when the size is not positive, exceeds what the
@@ -22,11 +23,17 @@ class framebuffer_target {
   int width() const { return width_; }
   int height() const { return height_; }
 
+  // Rows of the picture as drawn: `rows` rows from `first_row` (counted from
+  // the bottom), 4 floats a pixel, rows without padding. Channels are as the
+  // blending left them, not clamped to [0, 1].
+  using row_reader = std::function<void(int first_row, int rows, const float* rgba)>;
+
   // Runs `draw` with the target bound and the viewport covering it, then
-  // reads the picture back into `rgba` (4 bytes a pixel, rows without
-  // padding, bottom row first). The framebuffer and viewport in use before
-  // come back afterwards, so a window's drawing is not disturbed.
-  void capture(const std::function<void()>& draw, std::vector<std::uint8_t>& rgba);
+  // hands the picture to `read`, bottom rows first, a band of rows at a time
+  // so that no copy of the whole picture in floats is ever made. The
+  // framebuffer and viewport in use before come back afterwards, so a
+  // window's drawing is not disturbed.
+  void capture(const std::function<void()>& draw, const row_reader& read);
 
  private:
   int width_;

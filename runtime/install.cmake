@@ -5,6 +5,16 @@
 # BrismereRuntime::runtime or BrismereRuntime::runtime_static) and a
 # pkg-config file (brismere-runtime). All of it is the "dev" install
 # component, which becomes the development package.
+# The libraries go into Debian's multiarch folder (lib/x86_64-linux-gnu on
+# amd64) under any prefix, not only under /usr where GNUInstallDirs would
+# choose it: the package installs there, and the dynamic linker searches it
+# under /usr/local too. A libdir given on the command line other than the
+# plain "lib" default is kept.
+if(CMAKE_LIBRARY_ARCHITECTURE AND
+   (NOT DEFINED CACHE{CMAKE_INSTALL_LIBDIR} OR "$CACHE{CMAKE_INSTALL_LIBDIR}" STREQUAL "lib"))
+  set(CMAKE_INSTALL_LIBDIR "lib/${CMAKE_LIBRARY_ARCHITECTURE}" CACHE PATH
+      "Object code libraries (lib/${CMAKE_LIBRARY_ARCHITECTURE})" FORCE)
+endif()
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 

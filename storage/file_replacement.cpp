@@ -125,7 +125,8 @@ void replace_file(const std::string& path, const std::function<void(std::ostream
 file_set_replacement::~file_set_replacement() { discard(); }
 
 void file_set_replacement::discard() {
-  for (const staged_file& file : staged_) remove_quietly(file.temporary);
+  for (const staged_file& file : staged_)
+    if (!file.temporary.empty()) remove_quietly(file.temporary);
   staged_.clear();
 }
 
@@ -135,7 +136,11 @@ void file_set_replacement::stage(const std::string& path,
   staged_.push_back({path, target.string(), write_temporary(target, path, write).string()});
 }
 
-void file_set_replacement::commit() {
+void file_set_replacement::stage_removal(const std::string& path) {
+  staged_.push_back({path, path, std::string()});
+}
+
+bool file_set_replacement::commit(const std::function<bool()>& stop) {
   struct placed {
     fs::path target;
     fs::path old_file;  // empty when nothing stood at the target
@@ -152,12 +157,22 @@ void file_set_replacement::commit() {
   };
   try {
     for (const staged_file& file : staged_) {
+      if (stop && stop()) {
+        take_back();
+        discard();
+        return false;
+      }
       std::error_code error;
       const fs::file_status status = fs::symlink_status(file.target, error);
       const bool existed = fs::exists(status) && !fs::is_directory(status);
       fs::path old_file = existed ? keep_old_file(file.target, file.path) : fs::path();
       try {
-        put_in_place(file.temporary, file.target, file.path);
+        if (!file.temporary.empty()) {
+          put_in_place(file.temporary, file.target, file.path);
+        } else if (existed) {
+          fs::remove(file.target, error);
+          if (error) fail(file.path, "cannot remove it: " + error.message());
+        }
       } catch (...) {
         if (!old_file.empty()) remove_quietly(old_file);
         throw;
@@ -172,6 +187,7 @@ void file_set_replacement::commit() {
   for (const placed& file : done)
     if (!file.old_file.empty()) remove_quietly(file.old_file);
   staged_.clear();
+  return true;
 }
 
 }  // namespace brismere

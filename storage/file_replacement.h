@@ -17,10 +17,11 @@ namespace brismere {
 // existing file's permissions carry over.
 void replace_file(const std::string& path, const std::function<void(std::ostream&)>& write);
 
-// Several files replaced as one, each as replace_file does it: every file is
-// first staged complete in a temporary file beside it, and only commit() puts
-// them in place. A failure, or a set dropped before commit (a cancelled
-// export), leaves every target as it was and no temporary file behind.
+// Several files replaced (or removed) as one, each as replace_file does it:
+// every file is first staged complete in a temporary file beside it, and only
+// commit() puts them in place and removes what is to go. A failure, a commit
+// that is stopped, or a set dropped before commit (a cancelled export), leaves
+// every target as it was and no temporary file behind.
 class file_set_replacement {
  public:
   file_set_replacement() = default;
@@ -32,15 +33,22 @@ class file_set_replacement {
   // written; what was staged before stays staged.
   void stage(const std::string& path, const std::function<void(std::ostream&)>& write);
 
-  // Puts every staged file in place. When one cannot be, those already
-  // placed are taken back, so each target is again what it was (or absent),
-  // and std::runtime_error names the file that failed.
-  void commit();
+  // Removes the file at `path` on commit, where it can be put back from.
+  void stage_removal(const std::string& path);
+
+  // Puts every staged file in place and removes those staged for removal,
+  // in the order staged. When one cannot be, those already done are taken
+  // back, so each target is again what it was (or absent), and
+  // std::runtime_error names the file that failed. `stop`, when given, is
+  // asked before each file: once it says yes, what was done is taken back
+  // the same way, nothing staged is kept, and commit returns false.
+  bool commit(const std::function<bool()>& stop = nullptr);
 
  private:
   struct staged_file {
     std::string path;
     std::string target;
+    // Empty for a removal.
     std::string temporary;
   };
   void discard();

@@ -1,7 +1,7 @@
 // Plays a Brismere effect in an SDL2 window as the editor shows it: one step
-// a frame at 60 frames a second, particles drawn oldest first as textured,
-// coloured squares blended over a black background. Click to move the
-// emitter, R to restart, Escape to quit.
+// a frame at 60 frames a second, particles read in bulk and drawn oldest
+// first as textured, coloured quads blended as the effect says over a black
+// background. Click to move the emitter, R to restart, Escape to quit.
 //
 //   sdl_player EFFECT.spe [--frames N] [--screenshot FILE.bmp]
 //
@@ -46,14 +46,15 @@ std::filesystem::path find_texture(std::string name, const std::filesystem::path
 
 // Null (untextured, like the editor without its image) when the image
 // cannot be read.
-SDL_Texture* load_texture(SDL_Renderer* renderer, const std::filesystem::path& path) {
+SDL_Texture* load_texture(SDL_Renderer* renderer, const std::filesystem::path& path,
+                          SDL_BlendMode blend) {
   try {
     rgba_image image = read_sgi_image(path.string());
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888,
                                              SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!texture) throw std::runtime_error(SDL_GetError());
     SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, blend);
     return texture;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "sdl_player: texture %s: %s; drawing untextured\n", path.c_str(),
@@ -63,8 +64,13 @@ SDL_Texture* load_texture(SDL_Renderer* renderer, const std::filesystem::path& p
 }
 
 // Consecutive particles with one texture go to the renderer in one call.
+// The particles are read in one call per frame into `drawn`, which is kept
+// from frame to frame so that reading them allocates nothing once it has
+// grown.
 void draw(SDL_Renderer* renderer, const brismere::instance& running,
-          const std::vector<SDL_Texture*>& textures) {
+          const std::vector<SDL_Texture*>& textures, std::vector<brismere::drawn_particle>& drawn) {
+  drawn.resize(running.particle_count());
+  running.read_particles(drawn.data(), drawn.size());
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   const auto flush = [&](std::size_t texture) {
@@ -76,18 +82,20 @@ void draw(SDL_Renderer* renderer, const brismere::instance& running,
     indices.clear();
   };
   std::size_t current = 0;
-  for (std::size_t i = 0; i < running.particle_count(); ++i) {
-    const brismere::particle_quad quad = running.particle(i);
-    if (quad.texture != current) flush(current);
-    current = quad.texture;
-    const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
+  for (const brismere::drawn_particle& particle : drawn) {
+    if (particle.texture != current) flush(current);
+    current = particle.texture;
+    const SDL_Color color{particle.color.r, particle.color.g, particle.color.b, particle.color.a};
+    const brismere::texture_rect& uv = particle.uv;
+    const SDL_FPoint corner_uv[4] = {
+        {uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
     const int first = static_cast<int>(vertices.size());
-    // Corners in the editor's order, split along the same diagonal.
-    vertices.push_back({to_window(quad.right, quad.top), color, {1, 0}});
-    vertices.push_back({to_window(quad.left, quad.top), color, {0, 0}});
-    vertices.push_back({to_window(quad.right, quad.bottom), color, {1, 1}});
-    vertices.push_back({to_window(quad.left, quad.bottom), color, {0, 1}});
-    for (int corner : {0, 1, 2, 2, 1, 3}) indices.push_back(first + corner);
+    for (int corner = 0; corner < 4; ++corner) {
+      const brismere::point2& at = particle.corners[corner];
+      vertices.push_back({to_window(at.x, at.y), color, corner_uv[corner]});
+    }
+    // The editor's two triangles, which share the diagonal from corner 0 to 2.
+    for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
   }
   flush(current);
 }
@@ -121,13 +129,18 @@ int play(const char* effect_path, long frames, const char* screenshot) {
     std::fprintf(stderr, "sdl_player: no window to draw in: %s\n", SDL_GetError());
     return 1;
   }
-  // Untextured particles blend as textured ones do.
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  // SDL's two modes are the effect's: "source alpha, one minus source alpha"
+  // and "source alpha, one". Untextured particles blend as textured ones do.
+  const SDL_BlendMode blend = effect.blend() == brismere::blend_mode::additive
+                                  ? SDL_BLENDMODE_ADD
+                                  : SDL_BLENDMODE_BLEND;
+  SDL_SetRenderDrawBlendMode(renderer, blend);
   std::vector<SDL_Texture*> textures;
   const auto effect_folder = std::filesystem::path(effect_path).parent_path();
   for (const std::string& name : effect.texture_names())
-    textures.push_back(load_texture(renderer, find_texture(name, effect_folder)));
+    textures.push_back(load_texture(renderer, find_texture(name, effect_folder), blend));
 
+  std::vector<brismere::drawn_particle> drawn;
   const Uint64 frame_ms = 1000 / 60;
   Uint64 next_frame = SDL_GetTicks64();
   for (long frame = 0; frames < 0 || frame < frames; ++frame) {
@@ -143,7 +156,7 @@ int play(const char* effect_path, long frames, const char* screenshot) {
     running.step();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    draw(renderer, running, textures);
+    draw(renderer, running, textures, drawn);
     if (screenshot && frame + 1 == frames && !save_screenshot(renderer, screenshot)) {
       std::fprintf(stderr, "sdl_player: cannot save %s: %s\n", screenshot, SDL_GetError());
       return 1;

@@ -103,7 +103,11 @@ TEST(CommandLineProgram, HelpPrintsTheUsageAndExits) {
   const run_result result = run_program("--help");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out.rfind("Usage: brismere [FILE.spe]\n", 0), 0u) << result.out;
-  EXPECT_NE(result.out.find("--version"), std::string::npos);
+  // The renderer and each of its options are named.
+  for (const char* option : {"--version", "--render", "--sheet", "--sequence", "--frames",
+                             "--every", "--warmup", "--size", "--zoom", "--background",
+                             "--columns"})
+    EXPECT_NE(result.out.find(option), std::string::npos) << option;
   EXPECT_EQ(result.err, "");
 }
 

@@ -13,6 +13,8 @@
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
@@ -46,7 +48,16 @@ class export_dialog_answer : public wxExpectModalBase<ExportFramesDialog, export
   int id_;
 };
 
-void set_number(wxSpinCtrl* field, int value) { field->SetValue(value); }
+// As typing does: the value, then the control's event.
+void set_number(wxSpinCtrl* field, int value) {
+  field->SetValue(value);
+  wxSpinEvent changed(wxEVT_SPINCTRL, field->GetId());
+  changed.SetEventObject(field);
+  changed.SetPosition(value);
+  field->ProcessWindowEvent(changed);
+}
+
+wxString status_message() { return gui::main_frame()->GetStatusBar()->GetStatusText(0); }
 
 bool export_running() { return gui::newest_window_of_type<FrameExportProgress>() != nullptr; }
 
@@ -110,6 +121,65 @@ TEST_F(ExportFramesCommand, TheDialogStartsFromTheViewAndTheExportRunsBesideIt) 
   const std::string atlas = file_text(folder.file("fx.json"));
   EXPECT_NE(atlas.find("\"frame_0199.png\""), std::string::npos);
   EXPECT_EQ(folder.entries(), (std::vector<std::string>{"fx.json", "fx.png"}));
+  // The status bar says what was written, and keeps saying it for a while
+  // although its figures are updated twice a second.
+  EXPECT_EQ(status_message(), "Wrote 200 frames to fx.png and its atlas fx.json");
+  gui::pump(gui::milliseconds(1200));
+  EXPECT_EQ(status_message(), "Wrote 200 frames to fx.png and its atlas fx.json");
+}
+
+// A background colour picked before "Transparent" is ticked is not the
+// frame's: a transparent frame starts from nothing, so its partly covered
+// pixels carry the particles' colours alone, whatever colour was picked.
+TEST_F(ExportFramesCommand, ATransparentSheetIsTheSameWhateverColourWasPicked) {
+  for (const char* name : {"white", "black"}) {
+    run_export([&](ExportFramesDialog* dialog) {
+      dialog->path_field->ChangeValue(folder.file(std::string(name) + ".png"));
+      set_number(dialog->frames_field, 4);
+      set_number(dialog->width_field, 96);
+      set_number(dialog->height_field, 72);
+      dialog->warmup_lifespan_box->SetValue(true);
+      dialog->colour_picker->SetColour(name == std::string("white") ? *wxWHITE : *wxBLACK);
+      dialog->transparent_box->SetValue(true);
+    });
+    ASSERT_TRUE(gui::pump_until([] { return !export_running(); }, gui::milliseconds(30000)));
+  }
+  EXPECT_TRUE(gui::shown_messages().empty());
+  const pixel_image white = imagemagick::decode(folder.file("white.png"), 4);
+  const pixel_image black = imagemagick::decode(folder.file("black.png"), 4);
+  std::size_t partly_covered = 0;
+  for (std::size_t i = 3; i < black.pixels.size(); i += 4)
+    partly_covered += black.pixels[i] > 0 && black.pixels[i] < 255;
+  EXPECT_GT(partly_covered, 100u);
+  EXPECT_TRUE(same_pixels(white, black));
+}
+
+// Frames that make a sheet wider or taller than a browser loads are
+// allowed, with a warning in the dialog that says what would fit.
+TEST_F(ExportFramesCommand, TheDialogWarnsOfASheetTooLargeForBrowsers) {
+  run_export(
+      [&](ExportFramesDialog* dialog) {
+        EXPECT_FALSE(dialog->sheet_warning->IsShown());
+        set_number(dialog->frames_field, 40);
+        set_number(dialog->columns_field, 40);
+        set_number(dialog->width_field, 256);
+        set_number(dialog->height_field, 64);
+        EXPECT_TRUE(dialog->sheet_warning->IsShown());
+        // Wrapped to the dialog's width.
+        wxString warning = dialog->sheet_warning->GetLabel();
+        warning.Replace("\n", " ");
+        EXPECT_EQ(warning,
+                  "The sheet is 10240x64 pixels, and web browsers load no picture over 8192 "
+                  "pixels a side: 32 columns make it 8192x128.");
+        EXPECT_LE(dialog->sheet_warning->GetSize().x, dialog->GetClientSize().x);
+        // A sequence is no sheet.
+        dialog->sequence_choice->SetValue(true);
+        wxCommandEvent chosen(wxEVT_RADIOBUTTON, dialog->sequence_choice->GetId());
+        chosen.SetEventObject(dialog->sequence_choice);
+        dialog->sequence_choice->ProcessWindowEvent(chosen);
+        EXPECT_FALSE(dialog->sheet_warning->IsShown());
+      },
+      wxID_CANCEL);
 }
 
 TEST_F(ExportFramesCommand, CancellingTheProgressLeavesNoFile) {

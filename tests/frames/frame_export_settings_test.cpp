@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -66,6 +67,45 @@ TEST(FrameExportSettings, EachFaultIsNamed) {
   big.width = big.height = 8192;
   big.frames = 100;
   EXPECT_EQ(settings_fault(big), "");
+}
+
+// Browsers load no picture over 8192 pixels a side; a sheet that would be
+// larger can still be made, with a warning that says what fits.
+TEST(FrameExportSettings, SheetsTooLargeForBrowsersAreWarnedOfWithWhatFits) {
+  struct warning_case {
+    const char* label;
+    int frames, width, height, columns;
+    frame_output output;
+    const char* warning;
+  };
+  const char* over = "web browsers load no picture over 8192 pixels a side: ";
+  const warning_case cases[] = {
+      {"the largest that fits", 64, 1024, 1024, 0, frame_output::sheet, ""},
+      {"a sequence is no sheet", 64, 8192, 8192, 0, frame_output::sequence, ""},
+      {"too wide", 40, 256, 64, 40, frame_output::sheet, "the sheet is 10240x64 pixels, and "},
+      {"too tall", 100, 128, 128, 1, frame_output::sheet, "the sheet is 128x12800 pixels, and "},
+      {"one column", 3, 5000, 2000, 3, frame_output::sheet, "the sheet is 15000x2000 pixels, and "},
+      {"nothing fits", 1100, 256, 256, 0, frame_output::sheet,
+       "the sheet is 8704x8448 pixels, and "},
+  };
+  const char* advice[] = {"", "", "32 columns make it 8192x128", "2 columns make it 256x6400",
+                          "1 column makes it 5000x6000",
+                          "no number of columns fits 1100 frames of this size; make the frames "
+                          "smaller"};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const warning_case& c = cases[i];
+    SCOPED_TRACE(c.label);
+    frame_export_settings s = sheet(c.output == frame_output::sheet ? "out.png" : "frames");
+    s.output = c.output;
+    s.frames = c.frames;
+    s.width = c.width;
+    s.height = c.height;
+    s.columns = c.columns;
+    ASSERT_EQ(settings_fault(s), "");
+    const std::string expected =
+        *c.warning ? std::string(c.warning) + over + advice[i] : std::string();
+    EXPECT_EQ(sheet_size_warning(s), expected);
+  }
 }
 
 TEST(FrameExportSettings, AutomaticWarmUpIsTheLifespanAndTheAtlasSitsBesideTheSheet) {

@@ -116,4 +116,13 @@ TEST(SheetLayout, FrameNamesAreNumberedFromZeroWithFourDigits) {
   EXPECT_EQ(frame_name(9999), "frame_9999.png");
 }
 
+// What a reused folder's old frames are told by: frame_name's names alone.
+TEST(SheetLayout, FrameIndexReadsFrameNamesAndNothingElse) {
+  for (const int index : {0, 7, 42, 9999}) EXPECT_EQ(frame_index(frame_name(index)), index);
+  for (const char* other : {"frame_12345.png", "frame_123.png", "Frame_0001.png", "frame_0001.PNG",
+                            "frame_0001.png~", "frame_00a1.png", "frame_-001.png", "frame_0001",
+                            "xframe_0001.png", ".frame_0001.png", ""})
+    EXPECT_EQ(frame_index(other), -1) << other;
+}
+
 }  // namespace brismere

@@ -1,5 +1,7 @@
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,31 +10,57 @@
 
 namespace brismere {
 
-// Every premultiplied colour a frame can hold (colour at most its alpha),
-// made straight and laid over black again, comes back within one level.
-TEST(StraightAlpha, OverBlackGivesTheDrawnColourBackWithinOneLevel) {
-  std::vector<std::uint8_t> pixels;
-  for (int alpha = 0; alpha < 256; ++alpha)
-    for (int colour = 0; colour <= alpha; ++colour)
-      pixels.insert(pixels.end(), {std::uint8_t(colour), std::uint8_t(alpha / 2),
-                                   std::uint8_t(alpha - colour), std::uint8_t(alpha)});
-  const std::vector<std::uint8_t> drawn = pixels;
-  make_straight_alpha(pixels.data(), pixels.size() / 4);
-  for (std::size_t i = 0; i < pixels.size(); i += 4) {
-    const int alpha = pixels[i + 3];
-    ASSERT_EQ(alpha, drawn[i + 3]);
-    for (int c = 0; c < 3; ++c) {
-      const int over_black = (pixels[i + c] * alpha + 127) / 255;
-      ASSERT_LE(std::abs(over_black - drawn[i + c]), 1)
-          << "colour " << int(drawn[i + c]) << " alpha " << alpha;
+// Every premultiplied colour a frame can hold (colour at most its coverage),
+// made straight and laid over any colour, comes back as the frame drawn over
+// that colour, within one level.
+TEST(StraightAlpha, OverAnyColourGivesTheFrameDrawnOverItWithinOneLevel) {
+  std::vector<float> drawn;
+  constexpr int steps = 600;
+  for (int a = 0; a <= steps; ++a)
+    for (int c = 0; c <= a; c += 3) {
+      const float alpha = float(a) / steps;
+      const float colour = float(c) / steps;
+      drawn.insert(drawn.end(), {colour, alpha / 2, alpha - colour, alpha});
+    }
+  const std::size_t pixels = drawn.size() / 4;
+  std::vector<std::uint8_t> straight(pixels * 4);
+  straight_alpha_pixels(drawn.data(), pixels, straight.data());
+  for (const int background : {0, 32, 128, 200, 255}) {
+    SCOPED_TRACE(background);
+    for (std::size_t i = 0; i < pixels; ++i) {
+      const float* d = &drawn[i * 4];
+      const std::uint8_t* s = &straight[i * 4];
+      ASSERT_EQ(s[3], std::lround(d[3] * 255));
+      for (int c = 0; c < 3; ++c) {
+        const long laid = std::lround((s[c] * s[3] + background * (255.0 - s[3])) / 255);
+        const long over = std::lround((d[c] + background / 255.0 * (1 - d[3])) * 255);
+        ASSERT_LE(std::abs(laid - over), 1) << "colour " << d[c] << " alpha " << d[3];
+      }
     }
   }
 }
 
-TEST(StraightAlpha, OpaqueAndEmptyPixels) {
-  std::vector<std::uint8_t> pixels = {10, 20, 30, 255, 0, 0, 0, 0, 100, 50, 0, 100};
-  make_straight_alpha(pixels.data(), 3);
-  EXPECT_EQ(pixels, (std::vector<std::uint8_t>{10, 20, 30, 255, 0, 0, 0, 0, 255, 128, 0, 100}));
+// Blending never leaves more colour than coverage, but the conversion must
+// not wrap where something else does: such colour, and any channel beyond
+// [0, 1] or not a number, is held at the ends.
+TEST(StraightAlpha, ColourBeyondItsCoverageAndOddValuesAreHeldAtTheEnds) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::vector<float> drawn = {0.8f, 0.3f, 1.5f, 0.5f,    // colour over alpha
+                                    0.2f, 0.1f, 0.05f, 0.0f,   // colour without coverage
+                                    -0.5f, nan, 2.0f, 1.25f,   // nothing in range
+                                    0.25f, 0.5f, 1.0f, 1.0f};  // opaque
+  std::vector<std::uint8_t> straight(16);
+  straight_alpha_pixels(drawn.data(), 4, straight.data());
+  EXPECT_EQ(straight, (std::vector<std::uint8_t>{255, 152, 255, 128,  //
+                                                 0, 0, 0, 0,          //
+                                                 0, 0, 255, 255,      //
+                                                 64, 128, 255, 255}));
+  std::vector<std::uint8_t> opaque(16);
+  opaque_pixels(drawn.data(), 4, opaque.data());
+  EXPECT_EQ(opaque, (std::vector<std::uint8_t>{204, 77, 255, 128,  //
+                                               51, 26, 13, 0,      //
+                                               0, 0, 255, 255,     //
+                                               64, 128, 255, 255}));
 }
 
 }  // namespace brismere

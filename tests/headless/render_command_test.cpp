@@ -1,10 +1,17 @@
 // `brismere --render` run as a user or a build server runs it: the real
 // program, with no display at all, its files checked with ImageMagick.
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -20,8 +27,17 @@ namespace {
 
 const std::string effect = std::string(BRISMERE_SOURCE_DIR) + "/tests/corpus/spe/default.spe";
 
+// A haze: 400 faint particles (alpha 4 of 255, times the texture's) piled
+// up at the centre by each step, where they stay.
+const char haze_effect[] =
+    "<standard_emitter>\ndir: 0\ng: 0\nemit_rate: 400\nspeed: 0\nlifespan: 100\n"
+    "texture_file: \"particle_images\\particle8.rgb\"\ncolor_fun:\n<color_map>\n"
+    "0 :: ( 255 , 200 , 120 , 4 )\n1 :: ( 255 , 200 , 120 , 4 )\n<\\color_map>\n"
+    "<\\standard_emitter>\n";
+
 struct outcome {
   int status = -1;
+  std::string output;
   std::string errors;
 };
 
@@ -37,14 +53,53 @@ outcome render_with(const std::string& program, const std::string& arguments,
   const int status = std::system(command.c_str());
   outcome result;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.output = file_text(logs.file("out"));
   result.errors = file_text(logs.file("err"));
-  EXPECT_EQ(file_text(logs.file("out")), "");
   return result;
 }
 
 // The program of the build, run from `folder`.
 outcome render(const std::string& arguments, const std::string& folder = BRISMERE_SOURCE_DIR) {
   return render_with(BRISMERE_EXECUTABLE, arguments, folder);
+}
+
+// The same run started in the background, its output thrown away; returns
+// the process, which the caller waits for.
+pid_t start_render(const std::vector<std::string>& arguments) {
+  std::vector<const char*> argv = {BRISMERE_EXECUTABLE, "--render"};
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+  argv.push_back(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int nowhere = ::open("/dev/null", O_RDWR);
+    ::dup2(nowhere, STDIN_FILENO);
+    ::dup2(nowhere, STDOUT_FILENO);
+    ::dup2(nowhere, STDERR_FILENO);
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    // As a shell starts a command in the foreground, whatever this process
+    // ignores.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    if (::chdir(BRISMERE_SOURCE_DIR) == 0) ::execv(argv[0], const_cast<char**>(argv.data()));
+    ::_exit(127);
+  }
+  return child;
+}
+
+std::vector<std::string> names_in(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error))
+    names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::size_t hidden_files_in(const std::string& folder) {
+  const std::vector<std::string> names = names_in(folder);
+  return std::count_if(names.begin(), names.end(),
+                       [](const std::string& name) { return name[0] == '.'; });
 }
 
 // The picture inside one cell of a sheet (bottom row first).
@@ -69,11 +124,14 @@ TEST_F(RenderCommand, WritesASheetWithItsAtlasAndTheSameFramesAsASequenceWithout
   const outcome sheet =
       render(imagemagick::quoted(effect) + " --sheet " + folder.file("fx.png") + options);
   ASSERT_EQ(sheet.status, 0) << sheet.errors;
-  // Progress is for terminals only.
+  // Progress is for terminals only; the result is one line.
   EXPECT_EQ(sheet.errors, "");
+  EXPECT_EQ(sheet.output, "Wrote 5 frames to " + folder.file("fx.png") + " and its atlas " +
+                              folder.file("fx.json") + "\n");
   const outcome sequence =
       render(imagemagick::quoted(effect) + " --sequence " + folder.file("seq") + options);
   ASSERT_EQ(sequence.status, 0) << sequence.errors;
+  EXPECT_EQ(sequence.output, "Wrote 5 frames to " + folder.file("seq") + "\n");
 
   const pixel_image whole = imagemagick::decode(folder.file("fx.png"), 4);
   // Five frames make rows of three.
@@ -115,36 +173,152 @@ TEST_F(RenderCommand, TwoRunsGiveIdenticalBytes) {
   }
 }
 
-// Straight alpha done right: each transparent frame laid over black is the
-// frame drawn over black, to one level in every channel.
-TEST_F(RenderCommand, TransparentFramesOverBlackAreTheBlackFramesWithinOneLevel) {
-  const std::string options = " --frames 4 --size 200x150 --warmup auto --every 7";
-  ASSERT_EQ(render(imagemagick::quoted(effect) + " --sheet " + folder.file("clear.png") + options)
-                .status,
-            0);
-  ASSERT_EQ(render(imagemagick::quoted(effect) + " --sheet " + folder.file("black.png") + options +
-                   " --background '#000000'")
-                .status,
-            0);
-  const pixel_image clear = imagemagick::decode(folder.file("clear.png"), 4);
-  const pixel_image black = imagemagick::decode(folder.file("black.png"), 4);
-  ASSERT_EQ(clear.pixels.size(), black.pixels.size());
-  std::size_t partly_covered = 0;
-  std::size_t lit = 0;
-  int worst = 0;
-  for (std::size_t i = 0; i < clear.pixels.size(); i += 4) {
-    const int alpha = clear.pixels[i + 3];
-    partly_covered += alpha > 0 && alpha < 255;
-    ASSERT_EQ(black.pixels[i + 3], 255);
-    for (int c = 0; c < 3; ++c) {
-      const int over_black = (clear.pixels[i + c] * alpha + 127) / 255;
-      worst = std::max(worst, std::abs(over_black - int(black.pixels[i + c])));
-      lit += black.pixels[i + c] > 32;
+// A straight-alpha picture laid over an opaque colour as a browser or an
+// engine lays it, exactly: (colour x alpha + background x (255 - alpha)) /
+// 255, rounded. (ImageMagick's -flatten was seen to land a level below
+// that, which would take up the tolerance the test allows.)
+pixel_image laid_over(const pixel_image& picture, const std::uint8_t (&background)[3]) {
+  pixel_image laid(picture.width, picture.height, 3);
+  for (std::size_t i = 0, o = 0; i < picture.pixels.size(); i += 4, o += 3) {
+    const int alpha = picture.pixels[i + 3];
+    for (int c = 0; c < 3; ++c)
+      laid.pixels[o + c] = std::uint8_t(
+          (picture.pixels[i + c] * alpha + background[c] * (255 - alpha) + 127) / 255);
+  }
+  return laid;
+}
+
+// The transparent sheet laid over a colour and the sheet drawn over that
+// colour are one picture, to one level: the frames gather their colours in
+// floating point and become 8 bits once. Drawn in 8 bits they rounded at
+// every blend, and a haze of faint particles differed by 24 levels over
+// #203040 and by 36 over white.
+TEST_F(RenderCommand, TheTransparentSheetOverAnyColourIsTheSheetDrawnOverIt) {
+  put_file(folder.file("haze.spe"), haze_effect);
+  struct effect_case {
+    const char* label;
+    std::string file;
+    std::string options;
+    // Pixels neither empty nor wholly covered: the ones that tell.
+    std::size_t partly_covered;
+  };
+  const effect_case effects[] = {
+      {"haze", folder.file("haze.spe"), " --frames 2 --every 1 --size 96x96 --zoom 4x3", 80},
+      {"default", effect, " --frames 4 --every 7 --size 200x150 --warmup auto", 1000},
+  };
+  for (const auto& e : effects) {
+    SCOPED_TRACE(e.label);
+    const std::string clear = folder.file(std::string(e.label) + ".png");
+    ASSERT_EQ(render(imagemagick::quoted(e.file) + " --sheet " + clear + e.options).status, 0);
+    const pixel_image transparent = imagemagick::decode(clear, 4);
+    std::size_t partly_covered = 0;
+    for (std::size_t i = 3; i < transparent.pixels.size(); i += 4)
+      partly_covered += transparent.pixels[i] > 0 && transparent.pixels[i] < 255;
+    EXPECT_GT(partly_covered, e.partly_covered);
+    struct colour_case {
+      const char* option;
+      std::uint8_t rgb[3];
+    };
+    const colour_case colours[] = {{"#203040", {0x20, 0x30, 0x40}},
+                                   {"#ffffff", {0xff, 0xff, 0xff}},
+                                   {"#000000", {0, 0, 0}},
+                                   {"#c08020", {0xc0, 0x80, 0x20}}};
+    for (const auto& colour : colours) {
+      SCOPED_TRACE(colour.option);
+      const std::string drawn = folder.file("drawn.png");
+      ASSERT_EQ(render(imagemagick::quoted(e.file) + " --sheet " + drawn + e.options +
+                       " --background '" + colour.option + "'")
+                    .status,
+                0);
+      const pixel_image opaque = imagemagick::decode(drawn, 4);
+      for (std::size_t i = 3; i < opaque.pixels.size(); i += 4) ASSERT_EQ(opaque.pixels[i], 255);
+      EXPECT_TRUE(same_pixels(laid_over(transparent, colour.rgb), rgb_reference(opaque), 1));
     }
   }
-  EXPECT_LE(worst, 1);
-  EXPECT_GT(partly_covered, 1000u);
-  EXPECT_GT(lit, 1000u);
+}
+
+// A signal stops the export where it is: the files it staged go, and so does
+// the folder it made, while a folder it reuses keeps what it held.
+TEST_F(RenderCommand, ASignalStopsTheExportAndLeavesNothing) {
+  struct signal_case {
+    const char* label;
+    int signal;
+    int status;
+    bool folder_exists;
+  };
+  const signal_case cases[] = {
+      {"interrupt into a new folder", SIGINT, 130, false},
+      {"termination into a used folder", SIGTERM, 143, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string frames = folder.file("frames");
+    fs::remove_all(frames);
+    if (c.folder_exists) {
+      fs::create_directory(frames);
+      put_file(frames + "/frame_0000.png", "older");
+      put_file(frames + "/notes.txt", "mine");
+    }
+    const pid_t program = start_render(
+        {effect, "--sequence", frames, "--frames", "10000", "--size", "32x32"});
+    ASSERT_GT(program, 0);
+    // Stopped once it has staged a few frames.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (hidden_files_in(frames) < 3 && std::chrono::steady_clock::now() < give_up)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GE(hidden_files_in(frames), 3u);
+    ::kill(program, c.signal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(program, &status, 0), program);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+    if (c.folder_exists) {
+      EXPECT_EQ(names_in(frames), (std::vector<std::string>{"frame_0000.png", "notes.txt"}));
+      EXPECT_EQ(file_text(frames + "/frame_0000.png"), "older");
+    } else {
+      EXPECT_FALSE(fs::exists(frames));
+    }
+  }
+}
+
+// Twelve frames, then four of another effect into the same folder: the
+// folder's frame files are the four, and nothing else in it is touched.
+TEST_F(RenderCommand, AReusedFolderHoldsExactlyTheNewFrames) {
+  const std::string frames = folder.file("frames");
+  const outcome first = render(imagemagick::quoted(effect) + " --sequence " + frames +
+                               " --frames 12 --size 32x32 --warmup 20");
+  ASSERT_EQ(first.status, 0) << first.errors;
+  const std::string old_first_frame = file_text(frames + "/frame_0000.png");
+  put_file(frames + "/notes.txt", "mine");
+  put_file(frames + "/frame_0003.jpg", "not a frame");
+  put_file(frames + "/frame_12345.png", "not a frame");
+  put_file(frames + "/Frame_0009.png", "not a frame");
+  fs::create_directory(frames + "/frame_0030.png");
+  put_file(folder.file("haze.spe"), haze_effect);
+
+  const outcome second = render(imagemagick::quoted(folder.file("haze.spe")) + " --sequence " +
+                                frames + " --frames 4 --size 32x32");
+  ASSERT_EQ(second.status, 0) << second.errors;
+  EXPECT_EQ(second.output,
+            "Wrote 4 frames to " + frames + " and removed 8 older frames from it\n");
+  EXPECT_EQ(names_in(frames),
+            (std::vector<std::string>{"Frame_0009.png", "frame_0000.png", "frame_0001.png",
+                                      "frame_0002.png", "frame_0003.jpg", "frame_0003.png",
+                                      "frame_0030.png", "frame_12345.png", "notes.txt"}));
+  EXPECT_NE(file_text(frames + "/frame_0000.png"), old_first_frame);
+  EXPECT_EQ(file_text(frames + "/notes.txt"), "mine");
+}
+
+// Browsers refuse pictures over 8192 pixels a side: such a sheet is still
+// written, with a warning that says what would fit.
+TEST_F(RenderCommand, ASheetTooLargeForBrowsersIsWrittenWithAWarning) {
+  const outcome wide = render(imagemagick::quoted(effect) + " --sheet " + folder.file("wide.png") +
+                              " --frames 40 --columns 40 --size 256x64");
+  ASSERT_EQ(wide.status, 0) << wide.errors;
+  EXPECT_EQ(wide.errors,
+            "brismere: warning: the sheet is 10240x64 pixels, and web browsers load no picture "
+            "over 8192 pixels a side: 32 columns make it 8192x128\n");
+  EXPECT_EQ(imagemagick::run("identify -format '%w %h' " + folder.file("wide.png")), "10240 64");
 }
 
 // A texture name is looked up as the editor looks it up (texture_places.h),
@@ -225,6 +399,7 @@ TEST_F(RenderCommand, EachFailureGivesItsStatusAndLeavesNoFile) {
     SCOPED_TRACE(c.label);
     const outcome result = render(c.arguments);
     EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.output, "");
     EXPECT_NE(result.errors.find(c.words), std::string::npos) << result.errors;
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"lost texture.spe", "plain file"}));
   }

@@ -194,6 +194,48 @@ TEST_F(RuntimeApiTest, CopyGoesOnAsTheOriginalAndRestartReplaysTheStart) {
   ASSERT_EQ(bits_of(original), at_70);
 }
 
+// The bulk read gives every live particle, in drawing order, as particle(i)
+// gives it, to the bit: its corners around the quad from the image's top
+// left, the whole texture, its colour and texture; read in one call or a
+// few at a time from any place.
+TEST_F(RuntimeApiTest, ReadParticlesGivesWhatParticleGivesInDrawingOrder) {
+  brismere::instance running(brismere::effect::from_text(many_color_points()));
+  std::vector<brismere::drawn_particle> drawn;
+  for (int step = 1; step <= 150; ++step) {
+    running.step();
+    if (step % 15 != 0) continue;
+    SCOPED_TRACE(step);
+    const std::size_t count = running.particle_count();
+    ASSERT_GT(count, 0u);
+    drawn.assign(count + 3, brismere::drawn_particle{});
+    ASSERT_EQ(running.read_particles(drawn.data(), drawn.size()), count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const brismere::particle_quad q = running.particle(i);
+      const brismere::drawn_particle& d = drawn[i];
+      const float corners[] = {q.left, q.top, q.right, q.top, q.right, q.bottom, q.left, q.bottom};
+      const float whole_texture[] = {0, 0, 1, 1};
+      ASSERT_EQ(std::memcmp(&d.corners, corners, sizeof corners), 0) << "particle " << i;
+      ASSERT_EQ(std::memcmp(&d.uv, whole_texture, sizeof whole_texture), 0) << "particle " << i;
+      ASSERT_EQ(std::memcmp(&d.color, &q.color, sizeof q.color), 0) << "particle " << i;
+      ASSERT_EQ(d.texture, q.texture);
+    }
+    // Seven at a time, from wherever the last read ended.
+    std::vector<brismere::drawn_particle> in_parts(count);
+    std::size_t read = 0;
+    while (std::size_t got = running.read_particles(in_parts.data() + read, 7, read)) {
+      ASSERT_LE(got, 7u);
+      read += got;
+    }
+    ASSERT_EQ(read, count);
+    ASSERT_EQ(
+        std::memcmp(in_parts.data(), drawn.data(), count * sizeof(brismere::drawn_particle)), 0);
+    EXPECT_EQ(running.read_particles(drawn.data(), 0), 0u);
+    EXPECT_EQ(running.read_particles(drawn.data(), drawn.size(), count), 0u);
+    EXPECT_EQ(running.read_particles(drawn.data(), drawn.size(), count + 100), 0u);
+  }
+  EXPECT_EQ(running.source().blend(), brismere::blend_mode::normal);
+}
+
 TEST_F(RuntimeApiTest, TextureNamesAreTheFilesOwnAndParticlesIndexThem) {
   const auto named = brismere::effect::from_text(block("texture_file: \"fx\\spark.rgb\""));
   EXPECT_EQ(named.texture_names(), std::vector<std::string>{"fx\\spark.rgb"});

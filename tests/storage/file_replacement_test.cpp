@@ -122,10 +122,15 @@ TEST_F(FileReplacementTest, ASetAppearsOnlyWhenCommittedAndNotAtAllWhenDropped) 
   EXPECT_EQ(folder.entries(), std::vector<std::string>{"a.png"});
   EXPECT_EQ(file_text(folder.file("a.png")), "old a");
 
+  put_file(folder.file("stale.png"), "stale");
   file_set_replacement set;
   set.stage(folder.file("a.png"), write_new);
   set.stage(folder.file("b.json"), [](std::ostream& out) { out << "b"; });
-  set.commit();
+  set.stage_removal(folder.file("stale.png"));
+  // A file that is not there is already removed.
+  set.stage_removal(folder.file("absent.png"));
+  EXPECT_TRUE(fs::exists(folder.file("stale.png")));
+  EXPECT_TRUE(set.commit());
   EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.png", "b.json"}));
   EXPECT_EQ(file_text(folder.file("a.png")), "new text\n");
   EXPECT_EQ(file_text(folder.file("b.json")), "b");
@@ -135,10 +140,12 @@ TEST_F(FileReplacementTest, ASetAppearsOnlyWhenCommittedAndNotAtAllWhenDropped) 
 // were, an old file with its old text and a new one not at all.
 TEST_F(FileReplacementTest, ASetThatFailsPartWayTakesBackWhatItPlaced) {
   put_file(folder.file("old.txt"), "old");
+  put_file(folder.file("stale.txt"), "stale");
   fs::create_directories(folder.file("busy/inside"));
   file_set_replacement set;
   set.stage(folder.file("old.txt"), write_new);
   set.stage(folder.file("new.txt"), write_new);
+  set.stage_removal(folder.file("stale.txt"));
   set.stage(folder.file("busy"), write_new);
   try {
     set.commit();
@@ -147,8 +154,31 @@ TEST_F(FileReplacementTest, ASetThatFailsPartWayTakesBackWhatItPlaced) {
     EXPECT_NE(std::string(error.what()).find(folder.file("busy")), std::string::npos);
     EXPECT_NE(std::string(error.what()).find("cannot replace it"), std::string::npos);
   }
-  EXPECT_EQ(folder.entries(), (std::vector<std::string>{"busy", "old.txt"}));
+  EXPECT_EQ(folder.entries(), (std::vector<std::string>{"busy", "old.txt", "stale.txt"}));
   EXPECT_EQ(file_text(folder.file("old.txt")), "old");
+  EXPECT_EQ(file_text(folder.file("stale.txt")), "stale");
+}
+
+// Stopped part way (an interrupted export): what was placed or removed goes
+// back, and nothing staged stays behind.
+TEST_F(FileReplacementTest, AStoppedCommitTakesBackWhatItDid) {
+  put_file(folder.file("old.txt"), "old");
+  put_file(folder.file("stale.txt"), "stale");
+  for (int files_done = 0; files_done < 4; ++files_done) {
+    SCOPED_TRACE(files_done);
+    file_set_replacement set;
+    set.stage(folder.file("old.txt"), write_new);
+    set.stage_removal(folder.file("stale.txt"));
+    set.stage(folder.file("new.txt"), write_new);
+    set.stage(folder.file("last.txt"), write_new);
+    int asked = 0;
+    EXPECT_FALSE(set.commit([&] { return asked++ == files_done; }));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"old.txt", "stale.txt"}));
+    EXPECT_EQ(file_text(folder.file("old.txt")), "old");
+    EXPECT_EQ(file_text(folder.file("stale.txt")), "stale");
+    EXPECT_TRUE(set.commit());
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"old.txt", "stale.txt"}));
+  }
 }
 
 TEST_F(FileReplacementTest, AFileThatCannotBeStagedIsNamedAndTheOthersStayStaged) {

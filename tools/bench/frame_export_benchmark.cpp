@@ -56,7 +56,7 @@ void BM_sheet_peak_memory(benchmark::State& state) {
   const std::string command = std::string(BRISMERE_EXECUTABLE) +
                               " --render tests/corpus/spe/default.spe --sheet " +
                               (scratch() / "big.png").string() +
-                              " --frames 64 --size 512x512 --warmup auto";
+                              " --frames 64 --size 512x512 --warmup auto >/dev/null";
   for (auto _ : state) {
     const int status = std::system(command.c_str());
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {

@@ -1,12 +1,16 @@
 // Goals: a step through the public runtime API costs what the engine's own
-// step costs (timed per live particle at 100k particles, both in this run),
-// and an instance without particles is small. The memory figures are the
-// heap bytes an instance takes, allocator overhead included, and its own size.
+// step costs; reading the live particles back in bulk (read_particles) costs
+// far less than a step, near what copying its records costs (timed beside
+// it), where reading them one at a time (particle(i)) costs more than the
+// step; and an instance without particles is small. Steps and reads are timed per live particle
+// at 10k, 100k and 1M particles. The memory figures are the heap bytes an
+// instance takes, allocator overhead included, and its own size.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,11 +27,10 @@ namespace {
 std::size_t heap_in_use() { return mallinfo2().uordblks; }
 
 constexpr int lifespan = 120;
-constexpr int live_particles = 100000;
 
-// The default effect emitting enough to keep 100k particles alive.
-std::string effect_text() {
-  return block("emit_rate: " + std::to_string(live_particles / lifespan) +
+// The default effect emitting enough to keep `live` particles alive.
+std::string effect_text(std::int64_t live) {
+  return block("emit_rate: " + std::to_string(live / lifespan) +
                "\nlifespan: " + std::to_string(lifespan));
 }
 
@@ -40,8 +43,13 @@ benchmark::Counter per_particle(std::size_t particles) {
 // Steps until the first particles die: from then on every step emits as many
 // as it drops.
 template <typename Emitter>
-void time_steps(benchmark::State& state, Emitter& emitter, std::size_t (*live)(const Emitter&)) {
+void run_to_steady_state(Emitter& emitter) {
   for (int i = 0; i <= lifespan; ++i) emitter.step();
+}
+
+template <typename Emitter>
+void time_steps(benchmark::State& state, Emitter& emitter, std::size_t (*live)(const Emitter&)) {
+  run_to_steady_state(emitter);
   for (auto _ : state) {
     emitter.step();
     benchmark::ClobberMemory();
@@ -58,7 +66,7 @@ struct engine_run {
 };
 
 void BM_engine_step(benchmark::State& state) {
-  const std::string text = effect_text();
+  const std::string text = effect_text(state.range(0));
   text_cursor cursor = text.cbegin();
   engine_run run{parse_standard_emitter(cursor, text.cend()), random_generator()};
   time_steps<engine_run>(state, run,
@@ -66,9 +74,58 @@ void BM_engine_step(benchmark::State& state) {
 }
 
 void BM_api_step(benchmark::State& state) {
-  brismere::instance running(brismere::effect::from_text(effect_text()));
+  brismere::instance running(brismere::effect::from_text(effect_text(state.range(0))));
   time_steps<brismere::instance>(state, running,
                                  [](const brismere::instance& i) { return i.particle_count(); });
+}
+
+// Times one read of every live particle of an instance at its steady state:
+// `make_read(running)` gives the read, with the buffers it keeps between
+// frames as a game keeps them.
+template <typename MakeRead>
+void time_reads(benchmark::State& state, MakeRead make_read) {
+  brismere::instance running(brismere::effect::from_text(effect_text(state.range(0))));
+  run_to_steady_state(running);
+  auto read = make_read(running);
+  for (auto _ : state) {
+    read();
+    benchmark::ClobberMemory();
+  }
+  state.counters["live"] = static_cast<double>(running.particle_count());
+  state.counters["per_particle"] = per_particle(running.particle_count());
+}
+
+// Every live particle into the game's buffer in one call, as a game reads
+// them each frame to fill its vertex buffer.
+void BM_api_read_particles(benchmark::State& state) {
+  time_reads(state, [](const brismere::instance& running) {
+    std::vector<brismere::drawn_particle> drawn(running.particle_count());
+    return [&running, drawn]() mutable {
+      benchmark::DoNotOptimize(running.read_particles(drawn.data(), drawn.size()));
+    };
+  });
+}
+
+// The floor for any read of these records: the same bytes copied from one
+// buffer of records into another.
+void BM_copy_of_the_records(benchmark::State& state) {
+  time_reads(state, [](const brismere::instance& running) {
+    std::vector<brismere::drawn_particle> drawn(running.particle_count());
+    running.read_particles(drawn.data(), drawn.size());
+    return [drawn, copy = drawn]() mutable {
+      std::memcpy(copy.data(), drawn.data(), drawn.size() * sizeof(brismere::drawn_particle));
+    };
+  });
+}
+
+// The same particles one call each, into the same kind of buffer.
+void BM_api_particle_by_index(benchmark::State& state) {
+  time_reads(state, [](const brismere::instance& running) {
+    std::vector<brismere::particle_quad> quads(running.particle_count());
+    return [&running, quads]() mutable {
+      for (std::size_t i = 0; i < quads.size(); ++i) quads[i] = running.particle(i);
+    };
+  });
 }
 
 // Timed: making an instance. Counted: the heap a thousand live instances
@@ -89,12 +146,17 @@ void BM_instance_without_particles(benchmark::State& state) {
   state.counters["object_bytes"] = sizeof(brismere::instance);
 }
 
+void live_particle_counts(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+}
+
 }  // namespace
 
-BENCHMARK(BM_engine_step)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_api_step)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_engine_step)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_api_step)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_engine_step)->Apply(live_particle_counts);
+BENCHMARK(BM_api_step)->Apply(live_particle_counts);
+BENCHMARK(BM_api_read_particles)->Apply(live_particle_counts);
+BENCHMARK(BM_copy_of_the_records)->Apply(live_particle_counts);
+BENCHMARK(BM_api_particle_by_index)->Apply(live_particle_counts);
 BENCHMARK(BM_instance_without_particles);
 
 BENCHMARK_MAIN();

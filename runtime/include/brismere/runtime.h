@@ -13,9 +13,13 @@
 //
 // The runtime never opens an image. An effect names its textures; the game
 // resolves the names and loads the images itself, and draws each particle as
-// a square textured with the image of its texture index, tinted with its
-// colour (texture colour times particle colour), blended "source alpha, one
-// minus source alpha" over what is behind it, oldest particle first.
+// a quad textured with the image of its texture index, tinted with its
+// colour (texture colour times particle colour), blended as the effect's
+// blend() says over what is behind it, oldest particle first.
+//
+// Reading the particles: instance::read_particles copies the live ones into
+// the game's own buffer in one call, as records ready for a vertex buffer
+// (drawn_particle); instance::particle reads one at a time.
 //
 // Coordinates are the editor's view units: x to the right, y up, the
 // emitter at (0, 0) unless moved. The editor's wide view shows
@@ -56,9 +60,51 @@ struct rgba8 {
   std::uint8_t a;
 };
 
+// A point in view units.
+struct point2 {
+  float x;
+  float y;
+};
+
+// A rectangle of a texture image in texture coordinates: u across from the
+// image's left edge (0) to its right edge (1), v down from its top row (0)
+// to its bottom row (1).
+struct texture_rect {
+  float u0;
+  float v0;
+  float u1;
+  float v1;
+};
+
+// How particles are laid over what is behind them (and over each other):
+// normal is "source alpha, one minus source alpha"; additive, "source
+// alpha, one", adds light. Every effect the editor makes today is normal.
+enum class blend_mode : std::uint8_t { normal, additive };
+
+// One live particle as it is drawn, as instance::read_particles gives it: a
+// quad by its four corners, the part of its texture that fills it, its
+// colour and its texture. Corner k takes the texture coordinates
+//   0: (u0, v0)   1: (u1, v0)   2: (u1, v1)   3: (u0, v1)
+// that is, the image's top-left, top-right, bottom-right and bottom-left
+// corners, in that order around the quad. The editor draws the quad as the
+// triangles (0, 1, 2) and (0, 2, 3).
+//
+// The quads are upright squares today (corner 0 top left, x right, y up)
+// and the rectangle is the whole texture (0, 0, 1, 1); a particle that turns
+// or shows one picture of a flipbook needs nothing more than this record, so
+// code that draws from these fields keeps working when effects can do so.
+struct drawn_particle {
+  point2 corners[4];
+  texture_rect uv;
+  rgba8 color;
+  // Index into effect::texture_names().
+  std::uint32_t texture;
+};
+
 // One live particle as it is drawn: an upright square (left < right,
 // bottom < top) with a colour and a texture. The image's top row belongs at
-// the top edge.
+// the top edge. (instance::particle gives it; drawn_particle is the record
+// that follows what effects will be able to do.)
 struct particle_quad {
   float left;
   float top;
@@ -86,6 +132,9 @@ class BRISMERE_RUNTIME_API effect {
   // "particle_images\particle8.rgb": relative to where the effect is played
   // from, with backslashes between folders. Never empty.
   const std::vector<std::string>& texture_names() const;
+
+  // How the effect's particles are blended (the same for all of them).
+  blend_mode blend() const;
 
  private:
   friend class instance;
@@ -124,7 +173,20 @@ class BRISMERE_RUNTIME_API instance {
 
   // The live particles, oldest first (draw them in this order).
   std::size_t particle_count() const;
-  // `index` below particle_count(); valid until the next step or restart.
+
+  // Copies the live particles from the `first` one on, in drawing order,
+  // into `out`, at most `capacity` of them, and returns how many it copied
+  // (none when `first` is not below particle_count()). The fast way to read
+  // them: a fraction of a nanosecond a particle, against several for
+  // particle(i). All of them at once:
+  //   std::vector<brismere::drawn_particle> drawn(running.particle_count());
+  //   running.read_particles(drawn.data(), drawn.size());
+  // or a vertex buffer's worth at a time, with `first` moving on.
+  std::size_t read_particles(drawn_particle* out, std::size_t capacity,
+                             std::size_t first = 0) const;
+
+  // One particle: `index` below particle_count(). The same corners, colour
+  // and texture as read_particles gives it.
   particle_quad particle(std::size_t index) const;
 
   const effect& source() const;
