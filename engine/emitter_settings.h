@@ -17,7 +17,7 @@ struct standard_emitter;
 enum class emission_shape : std::uint8_t { point, line, rectangle, ellipse };
 
 // How a particle's light meets what is already drawn beneath it.
-enum class blend_mode : std::uint8_t { normal, additive };
+enum class particle_blend : std::uint8_t { normal, additive };
 
 // Which picture of a flipbook texture a particle shows.
 enum class flipbook_mode : std::uint8_t { life, random, loop };
@@ -107,7 +107,7 @@ struct emitter_settings {
   bool align;
 
   // Rendering.
-  blend_mode blend;
+  particle_blend blend;
   // The texture as a grid of pictures, read left to right, top to bottom.
   std::int32_t frames_x;
   std::int32_t frames_y;

@@ -15,9 +15,7 @@ effect effect::parse(const std::string& text, const std::string& name) {
   if (cursor == text.cbegin())
     throw load_error("\"" + name + "\" holds no effect: there is no <standard_emitter> block");
   std::vector<std::string> names{emitter.texture_file};
-  // The file format has no blend yet: every effect blends as the editor does.
-  return effect(std::make_shared<const data>(
-      data{std::move(emitter), std::move(names), blend_mode::normal}));
+  return effect(std::make_shared<const data>(data{std::move(emitter), std::move(names)}));
 }
 
 effect::effect(std::shared_ptr<const data> loaded) : data_(std::move(loaded)) {}
@@ -38,6 +36,9 @@ effect effect::from_text(const std::string& text, const std::string& name) {
 
 const std::vector<std::string>& effect::texture_names() const { return data_->texture_names; }
 
-blend_mode effect::blend() const { return data_->blend; }
+blend_mode effect::blend() const {
+  return data_->emitter.blend == particle_blend::additive ? blend_mode::additive
+                                                          : blend_mode::normal;
+}
 
 }  // namespace brismere

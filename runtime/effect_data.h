@@ -9,13 +9,12 @@
 namespace brismere {
 
 // What an effect holds: the emitter as the editor opens the file, with no
-// particles, its one texture name and how its particles blend. Its
+// particles, and its one texture name. Its
 // texture_id is the index of that name, so the particles it emits carry
 // their texture index.
 struct effect::data {
   standard_emitter emitter;
   std::vector<std::string> texture_names;
-  blend_mode blend;
 };
 
 }  // namespace brismere
