@@ -119,7 +119,7 @@ TEST_F(ImportCommandTest, ImportingAnExportedFileRestoresItsValuesAndTexture) {
   gui::set_up_live_emitter(change_everything);
   const emitter_values exported{emitter->dir, emitter->g, emitter->emit_rate, emitter->speed,
                                 emitter->texture_file, emitter->color_fun.points(),
-                                emitter->lifespan};
+                                emitter->lifespan, emitter->position.x, emitter->position.y};
   const std::string path = folder.file("round.spe");
   run_file_command(id_export_particle_info, path);
   gui::set_up_live_emitter(

@@ -19,8 +19,10 @@ struct emitter_values {
   float speed = 0.5f;
   std::string texture_file = default_texture_file;
   std::vector<color_point> points = default_color_map().points();
-  // Kept by the file only when it is not the default.
+  // Kept by the file only when they are not the defaults.
   int lifespan = 120;
+  float position_x = 0;
+  float position_y = 0;
 };
 
 // `tolerance` is relative, for values that went through six-digit text.
@@ -49,10 +51,10 @@ inline void expect_values(const standard_emitter& emitter, const emitter_values&
     near(points[i].color.b, expected.points[i].color.b, "b");
     near(points[i].color.a, expected.points[i].color.a, "a");
   }
+  near(emitter.position.x, expected.position_x, "position x");
+  near(emitter.position.y, expected.position_y, "position y");
   // The file does not store these: they always come back as the defaults.
   EXPECT_TRUE(emitter.particles.empty());
-  EXPECT_EQ(emitter.position.x, 0.0f);
-  EXPECT_EQ(emitter.position.y, 0.0f);
   EXPECT_EQ(emitter.position.z, 0.0f);
 }
 
