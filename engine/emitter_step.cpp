@@ -11,6 +11,7 @@
 #include "engine/spare_room.h"
 #include "engine/standard_emitter.h"
 #include "engine/step_scale.h"
+#include "engine/vectorised_motion.h"
 
 namespace brismere {
 
@@ -68,6 +69,9 @@ struct update_constants {
   double edge_growth;
   double relative_growth;
   float aspect;
+  // Sprites grow as they always have and nothing slows the particles: the
+  // vectorised move (vectorised_motion.h) serves.
+  bool vectorised;
 };
 
 update_constants constants_of(const standard_emitter& e) {
@@ -84,6 +88,7 @@ update_constants constants_of(const standard_emitter& e) {
   k.edge_growth = default_edge_growth;
   k.relative_growth = 1.0 + double(e.growth);
   k.aspect = e.aspect;
+  k.vectorised = k.default_growth && !k.sizes && !k.drag;
   return k;
 }
 
@@ -102,6 +107,21 @@ void grow_relative(sprite& quad, double factor) {
   quad.top = float(quad.top * factor);
   quad.right = float(quad.right * factor);
   quad.bottom = float(quad.bottom * factor);
+}
+
+// Moves and accelerates one field at a time, for the effects the vectorised
+// move does not cover (drag, a size curve, another growth).
+void move_plainly(particle& p, const update_constants& k) {
+  p.position.x += p.velocity.x;
+  p.position.y += p.velocity.y;
+  p.position.z += p.velocity.z;
+  p.velocity.x += k.fx;
+  p.velocity.y += k.fy;
+  if (k.drag) {
+    p.velocity.x *= k.keep;
+    p.velocity.y *= k.keep;
+  }
+  p.rotation += p.spin;
 }
 
 void size_by_factor(particle& p, float factor, float aspect) {
@@ -142,6 +162,7 @@ void standard_emitter::step(random_generator& random) {
       [&k, lifespan_now](std::int32_t age) { return size_factor_at_age(*k.sizes, age, lifespan_now); });
   particle* const begin = particles.data();
   particle* const end = begin + particles.size();
+  const vectorised::lanes4 force{k.fx, k.fy, -0.0f, 0};
   particle* kept = begin;
   for (const particle* in = begin; in != end; ++in) {
     const std::int32_t life = k.life_range ? lifespan_of(*in, k.lives) : lifespan;
@@ -149,30 +170,41 @@ void standard_emitter::step(random_generator& random) {
     // drawn again, so nothing of it needs updating. Testing before the
     // increment also keeps the age from overflowing.
     if (in->age >= life) continue;
-    particle p = *in;
-    p.age += 1;
-    p.position.x += p.velocity.x;
-    p.position.y += p.velocity.y;
-    p.position.z += p.velocity.z;
-    p.velocity.x += k.fx;
-    p.velocity.y += k.fy;
-    if (k.drag) {
-      p.velocity.x *= k.keep;
-      p.velocity.y *= k.keep;
-    }
-    p.rotation += p.spin;
-    const std::size_t age_index = static_cast<std::size_t>(p.age) - 1;
-    p.color = age_index < colors.size() ? colors[age_index] : color_at_age(color_fun, p.age, life);
-    if (k.sizes) {
-      const float factor = age_index < size_factors.size() ? size_factors[age_index]
-                                                           : size_factor_at_age(*k.sizes, p.age, life);
-      size_by_factor(p, factor, k.aspect);
-    } else if (k.default_growth) {
-      grow_by_default(p.sprite, k.edge_growth);
+    const std::int32_t age = in->age + 1;
+    const std::size_t age_index = static_cast<std::size_t>(age) - 1;
+    const packed_color color =
+        age_index < colors.size() ? colors[age_index] : color_at_age(color_fun, age, life);
+    if (k.vectorised) {
+      // Read before `advance` may write over the slot.
+      const float spin = in->spin;
+      const float rotation = in->rotation + spin;
+      const float start_size = in->start_size;
+      const std::uint16_t life_draw = in->life_draw;
+      const std::uint16_t picture = in->picture;
+      vectorised::advance(in, kept, force, k.edge_growth);
+      kept->rotation = rotation;
+      kept->spin = spin;
+      kept->start_size = start_size;
+      kept->life_draw = life_draw;
+      kept->picture = picture;
     } else {
-      grow_relative(p.sprite, k.relative_growth);
+      particle p = *in;
+      move_plainly(p, k);
+      if (k.sizes) {
+        const float factor = age_index < size_factors.size()
+                                 ? size_factors[age_index]
+                                 : size_factor_at_age(*k.sizes, age, life);
+        size_by_factor(p, factor, k.aspect);
+      } else if (k.default_growth) {
+        grow_by_default(p.sprite, k.edge_growth);
+      } else {
+        grow_relative(p.sprite, k.relative_growth);
+      }
+      *kept = p;
     }
-    *kept++ = p;
+    kept->age = age;
+    kept->color = color;
+    ++kept;
   }
   particles.resize(static_cast<std::size_t>(kept - begin));
   if (particle_storage_oversized(*this)) particles.shrink_to_fit();

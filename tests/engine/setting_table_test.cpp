@@ -33,8 +33,12 @@ TEST(SettingTable, KeysAreUniqueAndEveryRowIsDescribed) {
     EXPECT_EQ(find_setting(row.key), &row);
     const bool numeric = row.get != nullptr;
     EXPECT_EQ(numeric, row.set != nullptr);
-    if (row.kind == setting_kind::choice) EXPECT_GE(row.choices.size(), 2u);
-    if (row.follows) EXPECT_NE(find_setting(row.follows), nullptr);
+    if (row.kind == setting_kind::choice) {
+      EXPECT_GE(row.choices.size(), 2u);
+    }
+    if (row.follows) {
+      EXPECT_NE(find_setting(row.follows), nullptr);
+    }
   }
   EXPECT_EQ(find_setting("no_such_key"), nullptr);
 }
