@@ -19,9 +19,9 @@ namespace brismere {
 
 // One export of an effect as frames, done a frame at a time so that a caller
 // can show progress, keep a window running in between, or stop: the copy of
-// the effect starts with no particles and a random generator of its own from
-// the sequence's start (the live view's run is not touched), so the same
-// settings give the same frames, byte for byte.
+// the effect starts as start_effect starts it (its seed, its prewarm) with a
+// random generator of its own (the live view's run is not touched), so the
+// same settings give the same frames, byte for byte. A one-shot plays once.
 // Every file goes to a temporary file beside its target first; only save()
 // puts them in place, all together. A job dropped before then (cancelled or
 // failed) leaves no file behind, nor a sequence folder it created. A

@@ -115,14 +115,16 @@ void TestGLCanvas::InitGL() {
 }
 
 void TestGLCanvas::Render() {
-  RenderWith([this](const std::vector<particle>& particles) {
+  const particle_look look = look_of(document_.emitter());
+  RenderWith([this, &look](const std::vector<particle>& particles) {
     particles_drawn = document_.particles_to_draw();
-    batch.draw(particles, particles.size() - particles_drawn);
+    batch.draw(particles, look, particles.size() - particles_drawn);
   });
 }
 
 void TestGLCanvas::RenderWith(const particle_drawer& draw_particles) {
-  draw_frame(document_.emitter().particles, document_.zoom(), ViewBackground(), draw_particles);
+  const standard_emitter& effect = document_.emitter();
+  draw_frame(effect.particles, document_.zoom(), ViewBackground(), effect.blend, draw_particles);
 }
 
 frame_background TestGLCanvas::ViewBackground() const {

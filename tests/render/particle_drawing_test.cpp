@@ -68,6 +68,22 @@ TEST_F(ParticleDrawing, AlphaZeroIsInvisibleAndHalfAlphaBlendsOverWhatIsBelow) {
   expect_rgb(pixel_at(frame, 2, 0), 128, 0, 127);
 }
 
+// An additive effect adds each particle's light (colour times alpha) to what
+// is beneath it, whatever the order, up to full light.
+TEST_F(ParticleDrawing, OverlappingAdditiveParticlesGiveTheSumOfTheirLight) {
+  gui::set_up_live_emitter([&](standard_emitter& e) {
+    e.blend = particle_blend::additive;
+    e.particles = {particle_at(0, 0, {200, 40, 0, 128}), particle_at(0, 0, {100, 60, 255, 255}),
+                   particle_at(2, 0, {255, 255, 255, 255}), particle_at(2, 0, {255, 0, 0, 255})};
+  });
+  const gui::rgb_frame frame = gui::render_and_read_back(canvas);
+  // 200 x 128/255 + 100, 40 x 128/255 + 60, 0 + 255.
+  expect_rgb(pixel_at(frame, 0, 0), 200, 80, 255);
+  expect_rgb(pixel_at(frame, 2, 0), 255, 255, 255);
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.blend = particle_blend::normal; });
+  expect_rgb(pixel_at(gui::render_and_read_back(canvas), 0, 0), 100, 60, 255);
+}
+
 TEST_F(ParticleDrawing, NewerParticlesArePaintedOverOlderOnes) {
   gui::set_up_live_emitter([&](standard_emitter& e) { e.particles = {particle_at(0, 0, {255, 0, 0, 255}),
                                 particle_at(0.1f, 0, {0, 255, 0, 255})}; });
