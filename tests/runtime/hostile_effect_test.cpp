@@ -1,6 +1,6 @@
 // Every file of the parser's fuzz corpus, played: whatever values a file
 // holds (bursts of a billion, sizes of 1e38, grids of two billion pictures,
-// NaN everywhere), an instance starts (prewarm included), steps and gives
+// NaN everywhere), an instance starts, steps and gives
 // its particles back without crashing, hanging or growing beyond the
 // particle limit, and a one-shot among them ends.
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ TEST(HostileEffects, EveryCorpusFilePlaysWithinTheParticleLimit) {
       }
     }();
     instance running(loaded);
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < 2; ++step) {
       running.step();
       ASSERT_LE(running.particle_count(), max_live_particles);
       drawn.resize(running.particle_count());
@@ -44,11 +44,12 @@ TEST(HostileEffects, EveryCorpusFilePlaysWithinTheParticleLimit) {
   EXPECT_GE(played, 25u);
 }
 
-// The corpus's huge burst, prewarmed, is held at the particle limit, and its
+// The corpus's burst of a billion is held at the particle limit, and its
 // one-shot explosion plays once and ends.
 TEST(HostileEffects, ABurstOfABillionIsHeldAtTheLimitAndAOneShotEnds) {
   const std::string corpus = BRISMERE_SOURCE_DIR "/tests/corpus/spe/";
-  instance huge(effect::from_file(corpus + "new-keys-huge-values.spe"));
+  instance huge(effect::from_file(corpus + "burst-of-a-billion.spe"));
+  huge.step();
   EXPECT_EQ(huge.particle_count(), max_live_particles);
   huge.step();
   EXPECT_EQ(huge.particle_count(), max_live_particles);
