@@ -100,6 +100,7 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_restart, MyFrame::OnRestart)
   EVT_MENU(id_new_seed, MyFrame::OnNewSeed)
   EVT_MENU(id_replay_one_shots, MyFrame::OnReplayOneShots)
+  EVT_MENU(id_overdraw, MyFrame::OnOverdraw)
   EVT_MENU(id_slower, MyFrame::OnSlower)
   EVT_MENU(id_faster, MyFrame::OnFaster)
   EVT_MENU_RANGE(id_first_speed, id_first_speed + int(playback_speeds.size()) - 1, MyFrame::OnSpeed)
@@ -272,6 +273,9 @@ void MyFrame::UpdateStatusBar() {
   for (int i = 0; i < playback_status_field_count; ++i) {
     bar->SetStatusText(wxString::FromUTF8(fields[i]), i);
   }
+  // The figures of the heat picture shown instead of the effect.
+  if (canvas->ShowsOverdraw())
+    bar->SetStatusText(wxString::FromUTF8(overdraw_text(canvas->LastOverdraw())), 0);
   if (std::chrono::steady_clock::now() < status_message_until_)
     bar->SetStatusText(status_message_, 0);
 }
@@ -311,6 +315,11 @@ void MyFrame::OnReplayOneShots(wxCommandEvent& event) { ReplayOneShots(event.IsC
 void MyFrame::ReplayOneShots(bool replays) {
   if (wxMenuItem* item = GetMenuBar()->FindItem(id_replay_one_shots)) item->Check(replays);
   document.set_replays_one_shots(replays);
+}
+
+void MyFrame::OnOverdraw(wxCommandEvent& event) {
+  canvas->ShowOverdraw(event.IsChecked());
+  UpdateStatusBar();
 }
 
 void MyFrame::OnSlower(wxCommandEvent&) {

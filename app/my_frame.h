@@ -82,6 +82,7 @@ class MyFrame : public wxFrame {
   void OnRestart(wxCommandEvent& event);
   void OnNewSeed(wxCommandEvent& event);
   void OnReplayOneShots(wxCommandEvent& event);
+  void OnOverdraw(wxCommandEvent& event);
   void OnSlower(wxCommandEvent& event);
   void OnFaster(wxCommandEvent& event);
   void OnSpeed(wxCommandEvent& event);

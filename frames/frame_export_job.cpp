@@ -67,6 +67,17 @@ void frame_export_job::draw_next_frame() {
       [&](int first_row, int rows, const float* drawn) {
         to_bytes(drawn, width * std::size_t(rows), rgba_.data() + width * first_row * 4);
       });
+  // The same particles again, each adding one to the pixels it covers.
+  target_->capture(
+      [this, &look] {
+        draw_frame(effect_.particles, settings_.zoom_choice, frame_background{},
+                   particle_blend::normal, [this, &look](const std::vector<particle>& particles) {
+                     batch_.draw_coverage(particles, look);
+                   });
+      },
+      [&](int, int rows, const float* drawn) {
+        overdraw_.add(count_overdraw(drawn, width * std::size_t(rows)));
+      });
   keep_frame(rgba_);
   ++done_;
 }

@@ -13,6 +13,7 @@
 #include "storage/file_replacement.h"
 #include "images/pixel_image.h"
 #include "render/framebuffer_target.h"
+#include "render/overdraw.h"
 #include "render/particle_batch.h"
 
 namespace brismere {
@@ -57,6 +58,10 @@ class frame_export_job {
   // names without `with_folders`.
   std::string written_summary(bool with_folders) const;
 
+  // How many particles cover each pixel of the frames drawn so far: what
+  // the effect costs a game to draw, pixel by pixel.
+  const overdraw_figures& overdraw() const { return overdraw_; }
+
  private:
   void keep_frame(std::vector<std::uint8_t>& rgba);
   void stage_removal_of_older_frames();
@@ -67,6 +72,7 @@ class frame_export_job {
   int warmup_;
   int done_ = 0;
   int older_frames_removed_ = 0;
+  overdraw_figures overdraw_;
   particle_batch batch_;
   std::unique_ptr<framebuffer_target> target_;
   std::vector<std::uint8_t> rgba_;

@@ -72,6 +72,8 @@ const std::vector<menu>& main_menus() {
          {}},
         {item_kind::normal, id_background_colour, "&Background Colour...", no_key,
          "Chooses the colour behind the particles", {}},
+        {item_kind::check, id_overdraw, "&Overdraw", no_key,
+         "Shows how many particles cover each pixel instead of the effect", {}},
         {item_kind::separator, wxID_SEPARATOR, "", no_key, no_help, {}},
         {item_kind::normal, id_reload_textures, "&Reload Textures", "F5",
          "Read every particle texture again from its file", {}}}},

@@ -72,26 +72,47 @@ void particle_batch::extend_indices(std::size_t quads) {
   }
 }
 
-void particle_batch::draw(const std::vector<particle>& particles, const particle_look& look,
-                          std::size_t first) {
+bool particle_batch::prepare(const std::vector<particle>& particles, const particle_look& look,
+                             std::size_t first) {
   const std::size_t quads = first < particles.size() ? particles.size() - first : 0;
   give_back_spare_room(quads);
-  if (quads == 0) return;
+  if (quads == 0) return false;
   fill(particles, look, first);
   extend_indices(quads);
+  return true;
+}
 
+void particle_batch::draw(const std::vector<particle>& particles, const particle_look& look,
+                          std::size_t first) {
+  if (prepare(particles, look, first)) submit(true);
+}
+
+void particle_batch::draw_coverage(const std::vector<particle>& particles,
+                                   const particle_look& look, std::size_t first) {
+  if (!prepare(particles, look, first)) return;
+  glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
+  glDisable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  constexpr float one_level = 1.0f / 255.0f;
+  glColor4f(one_level, one_level, one_level, 1.0f);
+  submit(false);
+  glPopAttrib();
+}
+
+void particle_batch::submit(bool coloured) {
   // With a colour array enabled, drawing leaves the current colour undefined.
   glPushAttrib(GL_CURRENT_BIT);
   glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
+  if (coloured) glEnableClientState(GL_COLOR_ARRAY);
   const vertex* corners = vertices_.data();
   glVertexPointer(3, GL_FLOAT, sizeof(vertex), &corners->x);
   glTexCoordPointer(2, GL_FLOAT, sizeof(vertex), &corners->s);
   glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(vertex), &corners->color);
   for (const texture_run& run : runs_) {
-    glBindTexture(GL_TEXTURE_2D, run.texture);
+    if (coloured) glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * indices_per_quad),
                    GL_UNSIGNED_INT, indices_.data() + run.first_quad * indices_per_quad);
   }

@@ -25,6 +25,12 @@ class particle_batch {
   void draw(const std::vector<particle>& particles, const particle_look& look,
             std::size_t first = 0);
 
+  // The same quads, untextured, each adding one level (1/255) to the red,
+  // green and blue beneath it whatever its colour: what the overdraw counts.
+  // Leaves the state as draw does.
+  void draw_coverage(const std::vector<particle>& particles, const particle_look& look,
+                     std::size_t first = 0);
+
   // The heap its buffers hold, room included.
   std::size_t bytes_kept() const;
 
@@ -47,6 +53,11 @@ class particle_batch {
   void give_back_spare_room(std::size_t quads);
   void fill(const std::vector<particle>& particles, const particle_look& look, std::size_t first);
   void extend_indices(std::size_t quads);
+  // Fills the arrays with particles[first] onwards; false when there are none.
+  bool prepare(const std::vector<particle>& particles, const particle_look& look,
+               std::size_t first);
+  // Hands the filled quads to OpenGL, with their colours or without.
+  void submit(bool coloured);
 
   std::vector<vertex> vertices_;
   std::vector<std::uint32_t> indices_;
