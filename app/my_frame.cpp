@@ -273,9 +273,13 @@ void MyFrame::UpdateStatusBar() {
   for (int i = 0; i < playback_status_field_count; ++i) {
     bar->SetStatusText(wxString::FromUTF8(fields[i]), i);
   }
-  // The figures of the heat picture shown instead of the effect.
-  if (canvas->ShowsOverdraw())
-    bar->SetStatusText(wxString::FromUTF8(overdraw_text(canvas->LastOverdraw())), 0);
+  // The figures of the heat picture shown instead of the effect, in the
+  // first two fields, which are narrow.
+  if (canvas->ShowsOverdraw()) {
+    const overdraw_figures& overdraw = canvas->LastOverdraw();
+    bar->SetStatusText("Overdraw mean " + overdraw_mean_text(overdraw), 0);
+    bar->SetStatusText("largest " + std::to_string(overdraw.largest), 1);
+  }
   if (std::chrono::steady_clock::now() < status_message_until_)
     bar->SetStatusText(status_message_, 0);
 }

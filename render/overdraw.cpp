@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -23,12 +23,18 @@ void overdraw_figures::add(const overdraw_figures& more) {
   largest = std::max(largest, more.largest);
 }
 
+std::string overdraw_mean_text(const overdraw_figures& figures) {
+  // to_chars ignores the locale.
+  char text[32];
+  const auto written =
+      std::to_chars(text, text + sizeof text, figures.mean(), std::chars_format::fixed, 2);
+  return std::string(text, written.ptr);
+}
+
 std::string overdraw_text(const overdraw_figures& figures) {
   if (figures.covered == 0) return "Overdraw: no pixel covered";
-  char text[96];
-  std::snprintf(text, sizeof text, "Overdraw: mean %.2f, largest %u (of the covered pixels)",
-                figures.mean(), unsigned(figures.largest));
-  return text;
+  return "Overdraw: mean " + overdraw_mean_text(figures) + ", largest " +
+         std::to_string(figures.largest) + " (of the covered pixels)";
 }
 
 overdraw_figures count_overdraw(const float* drawn, std::size_t pixels, std::uint32_t* counts) {

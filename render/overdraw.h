@@ -26,8 +26,10 @@ struct overdraw_figures {
 };
 
 // "Overdraw: mean 2.41, largest 17 (of the covered pixels)", or "Overdraw:
-// no pixel covered".
+// no pixel covered". Full stops whatever the locale.
 std::string overdraw_text(const overdraw_figures& figures);
+// The mean alone, "2.41".
+std::string overdraw_mean_text(const overdraw_figures& figures);
 
 // The layers of each of `pixels` pixels of 4 floats (red counts, as drawn);
 // with `counts`, also writes each pixel's count there.

@@ -329,6 +329,14 @@ TEST_F(BatchedDrawing, TurnedQuadsAndFlipbookPicturesShowTheirPartOfTheTextureUp
     // square in the view show.
     std::array<std::array<int, 3>, 4> shown;
   };
+  // A grid of two by two pictures, the particle showing `picture`.
+  const auto picture_of_two_by_two = [](std::uint16_t picture) {
+    return [picture](standard_emitter& e, particle& p) {
+      e.frames_x = e.frames_y = 2;
+      e.frame_mode = flipbook_mode::random;
+      p.picture = picture;
+    };
+  };
   const look_case cases[] = {
       {"a quarter turn counter-clockwise", [](standard_emitter&, particle& p) { p.rotation = float(M_PI / 2); },
        {green, white, red, blue}},
@@ -338,20 +346,8 @@ TEST_F(BatchedDrawing, TurnedQuadsAndFlipbookPicturesShowTheirPartOfTheTextureUp
          p.velocity = vector3{0, -0.01f, 0};
        },
        {blue, red, white, green}},
-      {"the second picture of a two by two grid",
-       [](standard_emitter& e, particle& p) {
-         e.frames_x = e.frames_y = 2;
-         e.frame_mode = flipbook_mode::random;
-         p.picture = 1;
-       },
-       {green, green, green, green}},
-      {"the third picture, a row down",
-       [](standard_emitter& e, particle& p) {
-         e.frames_x = e.frames_y = 2;
-         e.frame_mode = flipbook_mode::random;
-         p.picture = 2;
-       },
-       {blue, blue, blue, blue}},
+      {"the second picture of a two by two grid", picture_of_two_by_two(1), {green, green, green, green}},
+      {"the third picture, a row down", picture_of_two_by_two(2), {blue, blue, blue, blue}},
   };
   for (const look_case& c : cases) {
     SCOPED_TRACE(c.label);
