@@ -98,6 +98,9 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_pause_resume, MyFrame::OnPauseResume)
   EVT_MENU(id_step_frame, MyFrame::OnStepFrame)
   EVT_MENU(id_restart, MyFrame::OnRestart)
+  EVT_MENU(id_new_seed, MyFrame::OnNewSeed)
+  EVT_MENU(id_replay_one_shots, MyFrame::OnReplayOneShots)
+  EVT_MENU(id_overdraw, MyFrame::OnOverdraw)
   EVT_MENU(id_slower, MyFrame::OnSlower)
   EVT_MENU(id_faster, MyFrame::OnFaster)
   EVT_MENU_RANGE(id_first_speed, id_first_speed + int(playback_speeds.size()) - 1, MyFrame::OnSpeed)
@@ -242,6 +245,7 @@ void MyFrame::ApplySettings(const kept_settings& settings) {
   ChooseSpeed(speed == playback_speeds.end() ? 2 : std::size_t(speed - playback_speeds.begin()));
   canvas->SetBackground(settings.background);
   ShowStatusBar(settings.status_bar_shown);
+  ReplayOneShots(settings.replay_one_shots);
   ShowPlaybackState();
   status_timer.Start(status_update_ms);
 }
@@ -251,6 +255,7 @@ kept_settings MyFrame::CurrentSettings() const {
   settings.speed = document.player().speed();
   settings.background = canvas->Background();
   settings.status_bar_shown = GetStatusBar() && GetStatusBar()->IsShown();
+  settings.replay_one_shots = document.player().replays_one_shots();
   // A minimised or maximised window's rectangle is not the one to reopen.
   if (!IsIconized() && !IsMaximized()) {
     const wxRect rect = GetRect();
@@ -267,6 +272,13 @@ void MyFrame::UpdateStatusBar() {
   const auto fields = playback_status_fields(document.take_figures(frame_loop_now()));
   for (int i = 0; i < playback_status_field_count; ++i) {
     bar->SetStatusText(wxString::FromUTF8(fields[i]), i);
+  }
+  // The figures of the heat picture shown instead of the effect, in the
+  // first two fields, which are narrow.
+  if (canvas->ShowsOverdraw()) {
+    const overdraw_figures& overdraw = canvas->LastOverdraw();
+    bar->SetStatusText("Overdraw mean " + overdraw_mean_text(overdraw), 0);
+    bar->SetStatusText("largest " + std::to_string(overdraw.largest), 1);
   }
   if (std::chrono::steady_clock::now() < status_message_until_)
     bar->SetStatusText(status_message_, 0);
@@ -295,6 +307,23 @@ void MyFrame::OnStepFrame(wxCommandEvent&) {
 void MyFrame::OnRestart(wxCommandEvent&) {
   document.restart(frame_loop_now());
   canvas->Refresh(false);
+}
+
+void MyFrame::OnNewSeed(wxCommandEvent&) {
+  document.new_seed(frame_loop_now());
+  canvas->Refresh(false);
+}
+
+void MyFrame::OnReplayOneShots(wxCommandEvent& event) { ReplayOneShots(event.IsChecked()); }
+
+void MyFrame::ReplayOneShots(bool replays) {
+  if (wxMenuItem* item = GetMenuBar()->FindItem(id_replay_one_shots)) item->Check(replays);
+  document.set_replays_one_shots(replays);
+}
+
+void MyFrame::OnOverdraw(wxCommandEvent& event) {
+  canvas->ShowOverdraw(event.IsChecked());
+  UpdateStatusBar();
 }
 
 void MyFrame::OnSlower(wxCommandEvent&) {

@@ -80,6 +80,9 @@ class MyFrame : public wxFrame {
   void OnPauseResume(wxCommandEvent& event);
   void OnStepFrame(wxCommandEvent& event);
   void OnRestart(wxCommandEvent& event);
+  void OnNewSeed(wxCommandEvent& event);
+  void OnReplayOneShots(wxCommandEvent& event);
+  void OnOverdraw(wxCommandEvent& event);
   void OnSlower(wxCommandEvent& event);
   void OnFaster(wxCommandEvent& event);
   void OnSpeed(wxCommandEvent& event);
@@ -93,6 +96,7 @@ class MyFrame : public wxFrame {
   // Runs the emitter at playback_speeds[index] and checks its menu item.
   void ChooseSpeed(std::size_t index);
   void ShowStatusBar(bool shown);
+  void ReplayOneShots(bool replays);
   // The Pause/Resume item and the status bar follow the playback state.
   void ShowPlaybackState();
 

@@ -96,7 +96,8 @@ void FrameExportProgress::OnIdle(wxIdleEvent& event) {
       status->SetLabel(wxString::FromUTF8("Writing the files\u2026"));
       job_->save();
       // The status bar is narrow: the files by their names.
-      tell_written_(wxString(job_->written_summary(false).c_str(), wxConvFile));
+      tell_written_(wxString(job_->written_summary(false).c_str(), wxConvFile) + ". " +
+                    wxString::FromUTF8(overdraw_text(job_->overdraw())));
       Finish();
       return;
     }

@@ -28,10 +28,8 @@ bool import_emitter_file(const std::string& path, effect_document& document, Tes
   }
   view.SetEmitterFolder(std::filesystem::path(path).parent_path());
   const std::string texture_before = document.emitter().texture_file;
-  document.session().edit("Import Particle Info", [&read](standard_emitter& live) {
-    apply_settings(*read, live);
-    live.particles.clear();
-  });
+  document.session().edit("Import Particle Info",
+                          [&read](standard_emitter& live) { apply_settings(*read, live); });
   document.session().mark_saved(path);
   // Even an unchanged name may find another picture beside this file. One
   // that cannot be loaded is news only when the name is new: the user heard
@@ -42,6 +40,9 @@ bool import_emitter_file(const std::string& path, effect_document& document, Tes
                  wxString(path.c_str(), wxConvFile),
                  wxString(document.emitter().texture_file.c_str(), wxConvFile));
   }
+  // The imported effect plays from its start, as a game's instance of it
+  // does (its seed, its prewarm, a one-shot's first play), with its texture.
+  document.restart(frame_loop_now());
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "document/effect_document.h"
 
+#include <random>
 #include <utility>
 
 #include "engine/default_emitter.h"
@@ -30,6 +31,14 @@ void effect_document::restart(nanoseconds now) { playback_.restart(emitter_, now
 
 void effect_document::set_speed(int steps_per_second, nanoseconds now) {
   playback_.set_speed(steps_per_second, now);
+}
+
+void effect_document::new_seed(nanoseconds now) {
+  std::random_device entropy;
+  std::uint32_t seed = entropy();
+  while (emitter_.seed == seed) seed = entropy();
+  session_.edit("New Seed", [seed](standard_emitter& e) { e.seed = seed; });
+  restart(now);
 }
 
 std::size_t effect_document::particles_to_draw() const {

@@ -49,6 +49,12 @@ class effect_document {
   void restart(nanoseconds now);
   // One of playback_speeds (others are ignored).
   void set_speed(int steps_per_second, nanoseconds now);
+  // Gives the effect a seed other than the one it has, as the edit "New
+  // Seed", and replays it from its start: another variation of the same
+  // effect. Undo gives the old seed back.
+  void new_seed(nanoseconds now);
+  // Whether a one-shot effect replays after it has played out (see playback).
+  void set_replays_one_shots(bool replays) { playback_.set_replays_one_shots(replays); }
 
   // How many of the live particles, the newest, the next frame draws.
   std::size_t particles_to_draw() const;

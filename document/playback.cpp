@@ -13,6 +13,10 @@ int playback::advance(standard_emitter& emitter, nanoseconds now) {
     moved += emitter.particles.size();
     if (steps > 0 && moved > max_particle_steps_per_frame) break;
     emitter.step(random_);
+    if (emitter.emission.finished && replays_one_shots_ && ++rested_steps_ >= one_shot_rest_steps) {
+      start_effect(emitter, random_);
+      rested_steps_ = 0;
+    }
   }
   steps_since_restart_ += steps;
   steps_since_figures_ += steps;
@@ -26,8 +30,8 @@ void playback::frame_drawn(nanoseconds draw_time, std::size_t particles_drawn) {
 }
 
 void playback::restart(standard_emitter& emitter, nanoseconds now) {
-  emitter.particles.clear();
-  random_.restart();
+  start_effect(emitter, random_);
+  rested_steps_ = 0;
   clock_.restart(now);
   steps_since_restart_ = 0;
 }

@@ -51,8 +51,13 @@ class playback {
   // several times a second. At least one step always runs.
   static constexpr std::size_t max_particle_steps_per_frame = 12'500'000;
 
+  // A one-shot effect that has played out shows an empty view for this
+  // many steps (half a second at the designed speed) before it replays.
+  static constexpr int one_shot_rest_steps = 30;
+
   // Runs on `emitter` the steps the frame at `now` calls for, within
-  // max_particle_steps_per_frame; returns how many ran.
+  // max_particle_steps_per_frame; returns how many ran. A one-shot that has
+  // played out starts again after its rest, while replays_one_shots.
   int advance(standard_emitter& emitter, nanoseconds now);
 
   // How many of `live` particles, the newest, the next frame draws.
@@ -61,10 +66,16 @@ class playback {
   // A frame drew `particles_drawn` particles, taking `draw_time`.
   void frame_drawn(nanoseconds draw_time, std::size_t particles_drawn);
 
-  // Drops every particle and restarts the random sequence and the clock, so
-  // that the effect replays exactly the frames of a fresh start. Pause and
-  // speed stay.
+  // Starts the effect afresh (start_effect: no particles, the random
+  // sequence from the effect's seed, its prewarm) and the clock, so that the
+  // effect replays exactly the frames of a fresh start. Pause and speed stay.
   void restart(standard_emitter& emitter, nanoseconds now);
+
+  // Whether a one-shot effect replays once it has played out (the editor
+  // shows it again and again so that it can be edited while it plays), or
+  // stays empty until restarted, as exports and games play it.
+  void set_replays_one_shots(bool replays) { replays_one_shots_ = replays; }
+  bool replays_one_shots() const { return replays_one_shots_; }
 
   void pause() { clock_.pause(); }
   void resume(nanoseconds now) { clock_.resume(now); }
@@ -78,7 +89,7 @@ class playback {
   // The most steps one frame runs at this speed.
   int max_steps_per_frame() const { return clock_.max_steps_per_frame(); }
 
-  // Steps run since the last restart.
+  // Steps run since the last restart; a one-shot's replays go on counting.
   std::int64_t steps_since_restart() const { return steps_since_restart_; }
 
   // The figures now, with rates over the time since the last call.
@@ -89,6 +100,9 @@ class playback {
   draw_budget budget_;
   random_generator random_;
   std::int64_t steps_since_restart_ = 0;
+  bool replays_one_shots_ = true;
+  // Steps the played-out one-shot has shown nothing for.
+  int rested_steps_ = 0;
   nanoseconds figures_since_;
   std::int64_t steps_since_figures_ = 0;
   std::int64_t frames_since_figures_ = 0;

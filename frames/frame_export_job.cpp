@@ -32,7 +32,8 @@ frame_export_job::frame_export_job(const standard_emitter& effect,
     : settings_(settings), effect_(effect), warmup_(warmup_steps(settings, effect)) {
   const std::string fault = settings_fault(settings);
   if (!fault.empty()) throw std::runtime_error(fault);
-  effect_.particles.clear();
+  // From the effect's start as the editor plays it: its seed, its prewarm.
+  start_effect(effect_, random_);
   layout_ = lay_out_sheet(settings.frames, settings.width, settings.height, settings.columns);
   if (settings.output == frame_output::sheet) {
     sheet_ = pixel_image(layout_.sheet_width(), layout_.sheet_height(), 4);
@@ -52,15 +53,30 @@ void frame_export_job::draw_next_frame() {
   for (int i = 0; i < steps; ++i) effect_.step(random_);
   const std::size_t width = std::size_t(settings_.width);
   rgba_.resize(width * std::size_t(settings_.height) * 4);
-  const auto to_bytes =
-      settings_.background.transparent ? straight_alpha_pixels : opaque_pixels;
+  const auto to_bytes = !settings_.background.transparent ? opaque_pixels
+                        : effect_.blend == particle_blend::additive ? additive_light_pixels
+                                                                    : straight_alpha_pixels;
+  const particle_look look = look_of(effect_);
   target_->capture(
-      [this] {
-        draw_frame(effect_.particles, settings_.zoom_choice, settings_.background,
-                   [this](const std::vector<particle>& particles) { batch_.draw(particles); });
+      [this, &look] {
+        draw_frame(effect_.particles, settings_.zoom_choice, settings_.background, effect_.blend,
+                   [this, &look](const std::vector<particle>& particles) {
+                     batch_.draw(particles, look);
+                   });
       },
       [&](int first_row, int rows, const float* drawn) {
         to_bytes(drawn, width * std::size_t(rows), rgba_.data() + width * first_row * 4);
+      });
+  // The same particles again, each adding one to the pixels it covers.
+  target_->capture(
+      [this, &look] {
+        draw_frame(effect_.particles, settings_.zoom_choice, frame_background{},
+                   particle_blend::normal, [this, &look](const std::vector<particle>& particles) {
+                     batch_.draw_coverage(particles, look);
+                   });
+      },
+      [&](int, int rows, const float* drawn) {
+        overdraw_.add(count_overdraw(drawn, width * std::size_t(rows)));
       });
   keep_frame(rgba_);
   ++done_;
@@ -109,7 +125,7 @@ bool frame_export_job::save(const std::function<bool()>& stop) {
   if (settings_.output == frame_output::sheet) {
     const std::vector<std::uint8_t> png = encode_image(sheet_, settings_.path);
     const std::string atlas = sprite_atlas_json(
-        layout_, fs::path(settings_.path).filename().string(), settings_.every);
+        layout_, fs::path(settings_.path).filename().string(), settings_.every, effect_.blend);
     files_.stage(settings_.path, [&png](std::ostream& out) { write_bytes(out, png); });
     files_.stage(atlas_path_for(settings_.path), [&atlas](std::ostream& out) { out << atlas; });
   } else {

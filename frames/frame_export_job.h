@@ -13,15 +13,16 @@
 #include "storage/file_replacement.h"
 #include "images/pixel_image.h"
 #include "render/framebuffer_target.h"
+#include "render/overdraw.h"
 #include "render/particle_batch.h"
 
 namespace brismere {
 
 // One export of an effect as frames, done a frame at a time so that a caller
 // can show progress, keep a window running in between, or stop: the copy of
-// the effect starts with no particles and a random generator of its own from
-// the sequence's start (the live view's run is not touched), so the same
-// settings give the same frames, byte for byte.
+// the effect starts as start_effect starts it (its seed, its prewarm) with a
+// random generator of its own (the live view's run is not touched), so the
+// same settings give the same frames, byte for byte. A one-shot plays once.
 // Every file goes to a temporary file beside its target first; only save()
 // puts them in place, all together. A job dropped before then (cancelled or
 // failed) leaves no file behind, nor a sequence folder it created. A
@@ -57,6 +58,10 @@ class frame_export_job {
   // names without `with_folders`.
   std::string written_summary(bool with_folders) const;
 
+  // How many particles cover each pixel of the frames drawn so far: what
+  // the effect costs a game to draw, pixel by pixel.
+  const overdraw_figures& overdraw() const { return overdraw_; }
+
  private:
   void keep_frame(std::vector<std::uint8_t>& rgba);
   void stage_removal_of_older_frames();
@@ -67,6 +72,7 @@ class frame_export_job {
   int warmup_;
   int done_ = 0;
   int older_frames_removed_ = 0;
+  overdraw_figures overdraw_;
   particle_batch batch_;
   std::unique_ptr<framebuffer_target> target_;
   std::vector<std::uint8_t> rgba_;

@@ -42,7 +42,7 @@ std::string rect_object(const sheet_rect& r) {
 }  // namespace
 
 std::string sprite_atlas_json(const sheet_layout& layout, const std::string& image_name,
-                              int steps_per_frame) {
+                              int steps_per_frame, particle_blend blend) {
   const long duration = std::lround(steps_per_frame * 1000.0 / steps_per_second);
   std::ostringstream out;
   out << "{\"frames\":{\n";
@@ -55,7 +55,8 @@ std::string sprite_atlas_json(const sheet_layout& layout, const std::string& ima
   }
   out << "},\n\"meta\":{\"app\":\"Brismere\",\"image\":" << quoted(image_name)
       << ",\"size\":" << size_object(layout.sheet_width(), layout.sheet_height())
-      << ",\"format\":\"RGBA8888\",\"scale\":\"1\"}}\n";
+      << ",\"format\":\"RGBA8888\",\"scale\":\"1\""
+      << (blend == particle_blend::additive ? ",\"blend\":\"add\"" : "") << "}}\n";
   return out.str();
 }
 

@@ -29,4 +29,16 @@ void straight_alpha_pixels(const float* drawn, std::size_t pixels, std::uint8_t*
   }
 }
 
+void additive_light_pixels(const float* drawn, std::size_t pixels, std::uint8_t* rgba) {
+  for (std::size_t i = 0; i < pixels; ++i, drawn += 4, rgba += 4) {
+    const float brightest = std::max({drawn[0], drawn[1], drawn[2]});
+    const std::uint8_t alpha = to_byte(brightest);
+    rgba[3] = alpha;
+    // As for straight alpha: divided by the alpha written, so that the
+    // product a game forms is the light within half a level.
+    const float to_straight = alpha == 0 ? 0.0f : 255.0f / alpha;
+    for (int c = 0; c < 3; ++c) rgba[c] = to_byte(drawn[c] * to_straight);
+  }
+}
+
 }  // namespace brismere

@@ -21,4 +21,13 @@ void opaque_pixels(const float* drawn, std::size_t pixels, std::uint8_t* rgba);
 // pixel without coverage (0, 0, 0, 0).
 void straight_alpha_pixels(const float* drawn, std::size_t pixels, std::uint8_t* rgba);
 
+// Frames of an additive effect drawn over a transparent background hold the
+// light the effect adds (the picture over black); the alpha drawn means
+// nothing. A game adds such a picture to what is beneath it: this writes
+// the light as straight colour times an alpha (the brightest channel), so
+// that both ways games add pictures give it back within one level: "source
+// alpha, one" on the straight pixel, and "one, one" on the pixel
+// premultiplied as engines do on upload. Black is (0, 0, 0, 0).
+void additive_light_pixels(const float* drawn, std::size_t pixels, std::uint8_t* rgba);
+
 }  // namespace brismere

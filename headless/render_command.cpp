@@ -97,7 +97,8 @@ int render(const render_request& request) {
       progress.show(job.frames_done(), job.frames());
     }
     if (!job.save(stopped)) return signals.exit_status();
-    std::printf("%s\n", job.written_summary(true).c_str());
+    std::printf("%s\n%s\n", job.written_summary(true).c_str(),
+                overdraw_text(job.overdraw()).c_str());
   } catch (const std::runtime_error& fault) {
     return failure(fault.what());
   }

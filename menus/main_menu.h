@@ -43,6 +43,9 @@ enum menu_id : int {
   id_first_speed = 285,
   id_status_bar = 290,
   id_background_colour = 291,
+  id_new_seed = 292,
+  id_replay_one_shots = 293,
+  id_overdraw = 294,
 };
 
 // A key with its modifiers (wxMOD_* flags), as key events report it.

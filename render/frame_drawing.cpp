@@ -17,7 +17,8 @@ void load_projection(int zoom_choice) {
 }
 
 void draw_frame(const std::vector<particle>& particles, int zoom_choice,
-                const frame_background& background, const particle_drawer& draw_particles) {
+                const frame_background& background, particle_blend blend,
+                const particle_drawer& draw_particles) {
   load_projection(zoom_choice);
   glLoadIdentity();
   // The colour-buffer bit keeps the clear colour and the blend function.
@@ -32,7 +33,8 @@ void draw_frame(const std::vector<particle>& particles, int zoom_choice,
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glEnable(GL_TEXTURE_2D);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const GLenum beneath = blend == particle_blend::additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+  glBlendFuncSeparate(GL_SRC_ALPHA, beneath, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   draw_particles(particles);
   glPopAttrib();
 }

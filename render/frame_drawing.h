@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/emitter_settings.h"
 #include "engine/particle.h"
 
 namespace brismere {
@@ -30,14 +31,19 @@ void load_projection(int zoom_choice);
 // One frame, the same wherever it lands (the view's window or an offscreen
 // target): the projection of `zoom_choice`, the background, then `particles`
 // through `draw_particles` with blending on and lighting and depth testing
-// off. Needs a current context whose viewport covers the target. Colours
-// blend over what is beneath them as usual, while alpha gathers coverage
-// (a 50 % particle over nothing leaves alpha 128, not 64): on an opaque
-// background this changes nothing, on a transparent one the picture's colour
-// is the black-background picture and its alpha says how much of it there is.
+// off. Needs a current context whose viewport covers the target. With the
+// normal blend colours blend over what is beneath them as usual, while alpha
+// gathers coverage (a 50 % particle over nothing leaves alpha 128, not 64):
+// on an opaque background this changes nothing, on a transparent one the
+// picture's colour is the black-background picture and its alpha says how
+// much of it there is. With the additive blend each particle adds its light
+// (colour times alpha) to the colour beneath; over a transparent background
+// the colour is then the light the effect adds, as over black, and the
+// alpha means nothing (additive_light_pixels makes it from the colour).
 // Leaves the enable and blend state, the clear colour and the current colour
 // as it found them, with the model-view matrix selected and at the identity.
 void draw_frame(const std::vector<particle>& particles, int zoom_choice,
-                const frame_background& background, const particle_drawer& draw_particles);
+                const frame_background& background, particle_blend blend,
+                const particle_drawer& draw_particles);
 
 }  // namespace brismere

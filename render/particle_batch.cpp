@@ -34,31 +34,26 @@ std::size_t particle_batch::bytes_kept() const {
          runs_.capacity() * sizeof(texture_run);
 }
 
-void particle_batch::fill(const std::vector<particle>& particles, std::size_t first) {
+void particle_batch::fill(const std::vector<particle>& particles, const particle_look& look,
+                          std::size_t first) {
   vertices_.resize((particles.size() - first) * vertices_per_quad);
   runs_.clear();
   vertex* out = vertices_.data();
   for (std::size_t i = first; i < particles.size(); ++i) {
     const particle& p = particles[i];
-    const sprite& quad = p.sprite;
-    // The sums are the translation OpenGL would apply to each corner, in the
-    // same single precision, so the corners land where a translated
-    // model-view matrix would put them.
-    const float left = p.position.x + quad.left;
-    const float right = p.position.x + quad.right;
-    const float top = p.position.y + quad.top;
-    const float bottom = p.position.y + quad.bottom;
-    const float z = p.position.z + quad.depth;
-    // Corners in triangle-strip order; texture row t = 0 is the image's
-    // bottom row, so the image stands upright.
-    out[0] = {right, top, z, 1, 1, p.color};
-    out[1] = {left, top, z, 0, 1, p.color};
-    out[2] = {right, bottom, z, 1, 0, p.color};
-    out[3] = {left, bottom, z, 0, 0, p.color};
+    // The corners are the ones the exports and the runtime's read-back give:
+    // an unturned quad's are the sums a translated model-view matrix would
+    // make, in the same single precision.
+    const drawn_quad quad = quad_of(p, look);
+    const float z = p.position.z + p.sprite.depth;
+    out[0] = {quad.x[0], quad.y[0], z, quad.s_right, quad.t_top, p.color};
+    out[1] = {quad.x[1], quad.y[1], z, quad.s_left, quad.t_top, p.color};
+    out[2] = {quad.x[2], quad.y[2], z, quad.s_right, quad.t_bottom, p.color};
+    out[3] = {quad.x[3], quad.y[3], z, quad.s_left, quad.t_bottom, p.color};
     out += vertices_per_quad;
 
-    if (runs_.empty() || runs_.back().texture != quad.texture_id) {
-      runs_.push_back({quad.texture_id, i - first, 0});
+    if (runs_.empty() || runs_.back().texture != p.sprite.texture_id) {
+      runs_.push_back({p.sprite.texture_id, i - first, 0});
     }
     ++runs_.back().quads;
   }
@@ -77,25 +72,47 @@ void particle_batch::extend_indices(std::size_t quads) {
   }
 }
 
-void particle_batch::draw(const std::vector<particle>& particles, std::size_t first) {
+bool particle_batch::prepare(const std::vector<particle>& particles, const particle_look& look,
+                             std::size_t first) {
   const std::size_t quads = first < particles.size() ? particles.size() - first : 0;
   give_back_spare_room(quads);
-  if (quads == 0) return;
-  fill(particles, first);
+  if (quads == 0) return false;
+  fill(particles, look, first);
   extend_indices(quads);
+  return true;
+}
 
+void particle_batch::draw(const std::vector<particle>& particles, const particle_look& look,
+                          std::size_t first) {
+  if (prepare(particles, look, first)) submit(true);
+}
+
+void particle_batch::draw_coverage(const std::vector<particle>& particles,
+                                   const particle_look& look, std::size_t first) {
+  if (!prepare(particles, look, first)) return;
+  glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
+  glDisable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  constexpr float one_level = 1.0f / 255.0f;
+  glColor4f(one_level, one_level, one_level, 1.0f);
+  submit(false);
+  glPopAttrib();
+}
+
+void particle_batch::submit(bool coloured) {
   // With a colour array enabled, drawing leaves the current colour undefined.
   glPushAttrib(GL_CURRENT_BIT);
   glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
+  if (coloured) glEnableClientState(GL_COLOR_ARRAY);
   const vertex* corners = vertices_.data();
   glVertexPointer(3, GL_FLOAT, sizeof(vertex), &corners->x);
   glTexCoordPointer(2, GL_FLOAT, sizeof(vertex), &corners->s);
   glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(vertex), &corners->color);
   for (const texture_run& run : runs_) {
-    glBindTexture(GL_TEXTURE_2D, run.texture);
+    if (coloured) glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * indices_per_quad),
                    GL_UNSIGNED_INT, indices_.data() + run.first_quad * indices_per_quad);
   }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/particle_look.h"
 #include "engine/random_generator.h"
 #include "runtime/effect_data.h"
 
@@ -12,12 +13,17 @@ namespace brismere {
 struct instance::state {
   effect source;
   standard_emitter emitter;
-  // Starts where the editor's shared generator starts when it opens a file.
+  // The effect's own sequence, started from its seed as the editor's is.
   random_generator random;
+  // What drawing the particles needs of the settings, which never change.
+  particle_look look;
 };
 
 instance::instance(const effect& source)
-    : state_(new state{source, source.data_->emitter, random_generator()}) {}
+    : state_(new state{source, source.data_->emitter, random_generator(),
+                       look_of(source.data_->emitter)}) {
+  start_effect(state_->emitter, state_->random);
+}
 
 instance::~instance() = default;
 
@@ -33,10 +39,9 @@ instance& instance::operator=(instance&& other) noexcept = default;
 
 void instance::step() { state_->emitter.step(state_->random); }
 
-void instance::restart() {
-  state_->emitter.particles.clear();
-  state_->random = random_generator();
-}
+void instance::restart() { start_effect(state_->emitter, state_->random); }
+
+bool instance::finished() const { return state_->emitter.emission.finished; }
 
 void instance::move_emitter(float x, float y) {
   state_->emitter.position.x = x;
@@ -63,12 +68,13 @@ static_assert(offsetof(sprite, top) == offsetof(sprite, left) + 4 &&
 
 // One record in four 16-byte stores, the fewest its 56 bytes allow (a
 // store a cycle is what bounds this copy): the corners as two pairs of
-// points, the rectangle, then colour and texture together.
-void write_drawn(const particle& p, drawn_particle* out) {
+// points, the rectangle, then colour and texture together. Only for a
+// particle quad_of leaves unturned and whole: its corners are the same
+// single-precision sums quad_of makes, and its rectangle the whole texture.
+void write_unturned(const particle& p, drawn_particle* out) {
   lanes4 edges;  // left, top, right, bottom
   std::memcpy(&edges, &p.sprite.left, sizeof edges);
   const lanes4 at{p.position.x, p.position.y, p.position.x, p.position.y};
-  // The sums particle() makes, so that both give the same corners.
   const lanes4 top_left_top_right = __builtin_shufflevector(edges, edges, 0, 1, 2, 1) + at;
   const lanes4 bottom_right_bottom_left = __builtin_shufflevector(edges, edges, 2, 3, 0, 3) + at;
   const lanes4 whole_texture{0, 0, 1, 1};
@@ -83,6 +89,21 @@ void write_drawn(const particle& p, drawn_particle* out) {
   std::memcpy(bytes + 48, &color_texture, 8);
 }
 
+// Any particle, as quad_of draws it. Its corners come in strip order (top
+// right, top left, bottom right, bottom left) and its rows count up from the
+// image's bottom; the record goes round the quad from the top left and
+// counts rows down from the top.
+void write_drawn(const particle& p, const particle_look& look, drawn_particle* out) {
+  const drawn_quad quad = quad_of(p, look);
+  for (int corner = 0; corner < 4; ++corner) {
+    static constexpr int from_strip[4] = {1, 0, 2, 3};
+    out->corners[corner] = {quad.x[from_strip[corner]], quad.y[from_strip[corner]]};
+  }
+  out->uv = {quad.s_left, 1.0f - quad.t_top, quad.s_right, 1.0f - quad.t_bottom};
+  out->color = {p.color.r, p.color.g, p.color.b, p.color.a};
+  out->texture = p.sprite.texture_id;
+}
+
 }  // namespace
 
 std::size_t instance::read_particles(drawn_particle* out, std::size_t capacity,
@@ -91,7 +112,20 @@ std::size_t instance::read_particles(drawn_particle* out, std::size_t capacity,
   if (first >= live.size()) return 0;
   const std::size_t count = std::min(capacity, live.size() - first);
   const brismere::particle* in = live.data() + first;
-  for (std::size_t i = 0; i < count; ++i) write_drawn(in[i], out + i);
+  const particle_look& look = state_->look;
+  // Without align or a flipbook, a particle without rotation is an upright
+  // square showing the whole texture: most effects' particles all are.
+  if (look.align || look.pictures > 1) {
+    for (std::size_t i = 0; i < count; ++i) write_drawn(in[i], look, out + i);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (in[i].rotation == 0) {
+        write_unturned(in[i], out + i);
+      } else {
+        write_drawn(in[i], look, out + i);
+      }
+    }
+  }
   return count;
 }
 

@@ -115,18 +115,37 @@ void TestGLCanvas::InitGL() {
 }
 
 void TestGLCanvas::Render() {
-  RenderWith([this](const std::vector<particle>& particles) {
+  const particle_look look = look_of(document_.emitter());
+  if (overdraw_shown_) {
+    // Counted on black: the coverage of the same particles the effect shows.
+    draw_frame(document_.emitter().particles, document_.zoom(), frame_background{},
+               particle_blend::normal, [this, &look](const std::vector<particle>& particles) {
+                 particles_drawn = document_.particles_to_draw();
+                 batch.draw_coverage(particles, look, particles.size() - particles_drawn);
+               });
+    overdraw_ = paint_heat_over_viewport();
+    return;
+  }
+  RenderWith([this, &look](const std::vector<particle>& particles) {
     particles_drawn = document_.particles_to_draw();
-    batch.draw(particles, particles.size() - particles_drawn);
+    batch.draw(particles, look, particles.size() - particles_drawn);
   });
 }
 
 void TestGLCanvas::RenderWith(const particle_drawer& draw_particles) {
-  draw_frame(document_.emitter().particles, document_.zoom(), ViewBackground(), draw_particles);
+  const standard_emitter& effect = document_.emitter();
+  draw_frame(effect.particles, document_.zoom(), ViewBackground(), effect.blend, draw_particles);
 }
 
 frame_background TestGLCanvas::ViewBackground() const {
   return frame_background{background.r, background.g, background.b, false};
+}
+
+void TestGLCanvas::ShowOverdraw(bool shown) {
+  overdraw_shown_ = shown;
+  overdraw_ = {};
+  // A paused view is drawn only when asked.
+  Refresh(false);
 }
 
 void TestGLCanvas::DrawFrame() {

@@ -11,6 +11,7 @@
 #include "engine/packed_color.h"
 #include "render/frame_drawing.h"
 #include "render/gl_texture_loader.h"
+#include "render/overdraw.h"
 #include "render/particle_batch.h"
 
 namespace brismere {
@@ -90,6 +91,13 @@ class TestGLCanvas : public wxGLCanvas {
   // The background as every frame of the view is drawn on it.
   frame_background ViewBackground() const;
 
+  // Instead of the effect, how many particles cover each pixel, in the heat
+  // scale of render/overdraw.h with its legend.
+  void ShowOverdraw(bool shown);
+  bool ShowsOverdraw() const { return overdraw_shown_; }
+  // The overdraw of the last frame drawn while it was shown.
+  const overdraw_figures& LastOverdraw() const { return overdraw_; }
+
   bool gl_initialised = false;
 
  private:
@@ -122,6 +130,8 @@ class TestGLCanvas : public wxGLCanvas {
   std::size_t particles_drawn = 0;
   // What the view is cleared to; alpha is not used.
   packed_color background{0, 0, 0, 255};
+  bool overdraw_shown_ = false;
+  overdraw_figures overdraw_;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -1,7 +1,9 @@
 // Plays a Brismere effect in an SDL2 window as the editor shows it: one step
 // a frame at 60 frames a second, particles read in bulk and drawn oldest
-// first as textured, coloured quads blended as the effect says over a black
-// background. Click to move the emitter, R to restart, Escape to quit.
+// first as textured, coloured quads (turned, streaked, showing their
+// flipbook picture, as the records give them) blended as the effect says
+// over a black background. Click to move the emitter, R to restart (an
+// effect that plays once stays empty once it has played), Escape to quit.
 //
 //   sdl_player EFFECT.spe [--frames N] [--screenshot FILE.bmp]
 //

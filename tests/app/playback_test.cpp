@@ -108,6 +108,27 @@ TEST_F(Playback, MenuFollowsTweakWithItsCommandsAndShortcuts) {
   }
   EXPECT_EQ(bar->FindItem(id_first_speed)->GetItemLabelText(), wxString::FromUTF8("¼× Speed"));
   EXPECT_TRUE(bar->FindItem(id_status_bar)->IsChecked());
+  EXPECT_EQ(menu_label(id_new_seed), "&New Seed");
+  EXPECT_TRUE(bar->FindItem(id_replay_one_shots)->IsCheckable());
+  EXPECT_TRUE(bar->FindItem(id_replay_one_shots)->IsChecked());
+  EXPECT_TRUE(canvas->document().player().replays_one_shots());
+}
+
+// New Seed replays another variation at once, and is an edit the Edit menu
+// can take back.
+TEST_F(Playback, NewSeedReplaysAVariationAndUndoes) {
+  pause();
+  gui::send_menu(frame, id_step_frame);
+  ASSERT_FALSE(canvas->document().emitter().particles.empty());
+  const auto before = canvas->document().emitter().seed;
+  gui::send_menu(frame, id_new_seed);
+  EXPECT_TRUE(canvas->document().emitter().particles.empty());
+  ASSERT_TRUE(canvas->document().emitter().seed.has_value());
+  EXPECT_NE(canvas->document().emitter().seed, before);
+  gui::pump(gui::milliseconds(50));
+  EXPECT_EQ(menu_label(id_undo), "&Undo New Seed\tCtrl+Z");
+  gui::send_menu(frame, id_undo);
+  EXPECT_EQ(canvas->document().emitter().seed, before);
 }
 
 TEST_F(Playback, PausedTwoFramesASecondApartAreIdentical) {
@@ -292,10 +313,12 @@ TEST_F(Playback, BackgroundColourFromTheColourDialogIsDrawnAndCaptured) {
   EXPECT_EQ(saved.pixels[2], 60);
 }
 
-TEST_F(Playback, SpeedBackgroundStatusBarAndPlacementLastBetweenRuns) {
+TEST_F(Playback, SpeedBackgroundStatusBarReplayAndPlacementLastBetweenRuns) {
   gui::send_menu(frame, id_first_speed + 3);
   canvas->SetBackground(packed_color{10, 20, 30, 255});
   gui::send_menu(frame, id_status_bar);
+  gui::send_menu(frame, id_replay_one_shots);  // a check item: the event says unchecked
+  EXPECT_FALSE(canvas->document().player().replays_one_shots());
   frame->SetSize(120, 90, 700, 520);
   ASSERT_TRUE(gui::pump_until([&] { return frame->GetRect() == wxRect(120, 90, 700, 520); }));
 
@@ -308,6 +331,8 @@ TEST_F(Playback, SpeedBackgroundStatusBarAndPlacementLastBetweenRuns) {
   EXPECT_EQ(canvas->Background().g, 20);
   EXPECT_FALSE(frame->GetStatusBar()->IsShown());
   EXPECT_FALSE(frame->GetMenuBar()->FindItem(id_status_bar)->IsChecked());
+  EXPECT_FALSE(canvas->document().player().replays_one_shots());
+  EXPECT_FALSE(frame->GetMenuBar()->FindItem(id_replay_one_shots)->IsChecked());
   EXPECT_EQ(frame->GetRect(), wxRect(120, 90, 700, 520));
 }
 

@@ -123,9 +123,11 @@ TEST_F(ExportFramesCommand, TheDialogStartsFromTheViewAndTheExportRunsBesideIt) 
   EXPECT_EQ(folder.entries(), (std::vector<std::string>{"fx.json", "fx.png"}));
   // The status bar says what was written, and keeps saying it for a while
   // although its figures are updated twice a second.
-  EXPECT_EQ(status_message(), "Wrote 200 frames to fx.png and its atlas fx.json");
+  const wxString written = status_message();
+  EXPECT_TRUE(written.StartsWith("Wrote 200 frames to fx.png and its atlas fx.json. Overdraw: mean "))
+      << written;
   gui::pump(gui::milliseconds(1200));
-  EXPECT_EQ(status_message(), "Wrote 200 frames to fx.png and its atlas fx.json");
+  EXPECT_EQ(status_message(), written);
 }
 
 // A background colour picked before "Transparent" is ticked is not the

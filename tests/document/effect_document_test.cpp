@@ -132,6 +132,33 @@ TEST(EffectDocument, RestartReplaysItsStartAndNoOtherRunDisturbsIt) {
   }
 }
 
+// New Seed is an edit that undoes, and each seed plays its own variation
+// from the effect's start; the old seed's frames come back with undo and a
+// restart.
+TEST(EffectDocument, NewSeedIsAnUndoableEditThatReplaysAnotherVariation) {
+  effect_document document(texture_of, milliseconds(0));
+  document.advance(milliseconds(500));
+  const std::vector<particle> unseeded = document.emitter().particles;
+  document.new_seed(milliseconds(500));
+  ASSERT_TRUE(document.emitter().seed.has_value());
+  const std::uint32_t first_seed = *document.emitter().seed;
+  EXPECT_TRUE(document.emitter().particles.empty());
+  EXPECT_EQ(document.session().history().undo_name(), "New Seed");
+  EXPECT_TRUE(document.session().has_unsaved_changes());
+  document.advance(milliseconds(1000));
+  EXPECT_EQ(document.emitter().particles.size(), unseeded.size());
+  EXPECT_FALSE(same_particles(document.emitter().particles, unseeded));
+
+  document.new_seed(milliseconds(1000));
+  EXPECT_NE(document.emitter().seed, first_seed);
+  ASSERT_TRUE(document.session().undo());
+  ASSERT_TRUE(document.session().undo());
+  EXPECT_FALSE(document.emitter().seed.has_value());
+  document.restart(milliseconds(2000));
+  document.advance(milliseconds(2500));
+  EXPECT_TRUE(same_particles(document.emitter().particles, unseeded));
+}
+
 // An import, as the import command makes it: one edit that brings the
 // file's settings, drops the live particles and marks the file saved.
 TEST(EffectDocument, AnImportIsOneEditAndNamesTheFile) {

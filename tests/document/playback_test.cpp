@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -67,6 +68,58 @@ TEST_F(PlaybackTest, RestartReplaysTheFramesOfAFreshStart) {
   for (int frame = 1; frame <= 20; ++frame) {
     player.advance(emitter, milliseconds(5000 + 50 * frame));
     ASSERT_TRUE(same_particles(emitter.particles, fresh[frame - 1])) << "frame " << frame;
+  }
+}
+
+// A restart starts the effect as start_effect does: from its seed, and an
+// effect that prewarms at its steady state.
+TEST_F(PlaybackTest, RestartStartsTheEffectFromItsSeedAndPrewarm) {
+  emitter.seed = 77;
+  emitter.prewarm = true;
+  player.restart(emitter, milliseconds(0));
+  standard_emitter started = make_default_emitter();
+  started.seed = 77;
+  started.prewarm = true;
+  random_generator random;
+  start_effect(started, random);
+  EXPECT_EQ(emitter.particles.size(), 240u);
+  EXPECT_TRUE(same_particles(emitter.particles, started.particles));
+  player.advance(emitter, milliseconds(50));
+  started.step(random);
+  started.step(random);
+  started.step(random);
+  EXPECT_TRUE(same_particles(emitter.particles, started.particles));
+}
+
+// A one-shot that has played out shows nothing for half a second, then plays
+// from its start again; without replays it stays empty, as in a game.
+TEST_F(PlaybackTest, AOneShotReplaysAfterHalfASecondOfEmptyViewWhenAskedTo) {
+  emitter.loop = false;
+  emitter.duration = 10;
+  emitter.lifespan = 20;
+  for (const bool replays : {true, false}) {
+    SCOPED_TRACE(replays);
+    playback one_shot{nanoseconds(0)};
+    one_shot.set_replays_one_shots(replays);
+    one_shot.restart(emitter, nanoseconds(0));
+    std::vector<std::size_t> counts;
+    // One step a frame: the play, its rest and the replay's first steps.
+    for (int step = 1; step <= 70; ++step) {
+      one_shot.advance(emitter, nanoseconds(std::int64_t(step) * 1'000'000'000 / 60 + 1));
+      counts.push_back(emitter.particles.size());
+    }
+    // Ten steps of two births, each living twenty steps.
+    EXPECT_EQ(counts[9], 20u);
+    const std::size_t emptied =
+        std::size_t(std::find(counts.begin() + 10, counts.end(), 0u) - counts.begin());
+    ASSERT_GE(emptied, 19u);
+    ASSERT_LE(emptied, 31u);
+    const std::size_t first_replayed = emptied + std::size_t(playback::one_shot_rest_steps);
+    for (std::size_t i = emptied; i < first_replayed; ++i) EXPECT_EQ(counts[i], 0u) << "step " << i + 1;
+    ASSERT_LT(first_replayed + 5, counts.size());
+    for (std::size_t i = first_replayed; i < counts.size(); ++i) {
+      EXPECT_EQ(counts[i], replays ? counts[i - first_replayed] : 0u) << "step " << i + 1;
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // frames are the view's frames, they leave the view's random sequence alone,
 // and a job that does not finish leaves nothing behind.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
@@ -138,6 +139,49 @@ TEST_F(FrameExportJob, AFrameAtTheViewsSizeOverBlackIsTheViewsPictureAtTheSameSt
     EXPECT_LT(apart.share_beyond_one, 0.005);
     for (std::size_t i = 3; i < exported.pixels.size(); i += 4) ASSERT_EQ(exported.pixels[i], 255);
   }
+}
+
+// A sheet of an additive effect over a transparent background holds the
+// light the effect adds: a game that adds it over a colour, as its atlas
+// says, sees the frame drawn over that colour within one level. The effect
+// turns and grows its particles, so the light overlaps in many layers.
+TEST_F(FrameExportJob, AnAdditiveTransparentFrameAddedOverAColourIsTheFrameDrawnOverIt) {
+  standard_emitter effect = canvas->document().emitter();
+  effect.blend = particle_blend::additive;
+  effect.emit_rate = 6;
+  effect.spin = 0.05f;
+  effect.rotation_max = 3.0f;
+  effect.aspect = 2.5f;
+  const frame_background colour{48, 96, 160, false};
+  const auto exported = [&](const std::string& name, const frame_background& background) {
+    frame_export_settings s;
+    s.path = folder.file(name);
+    s.frames = 1;
+    s.width = 160;
+    s.height = 120;
+    s.background = background;
+    s.warmup = 90;
+    frame_export_job job(effect, s);
+    run(job);
+    return imagemagick::decode(s.path, 4);
+  };
+  const pixel_image light = exported("light.png", frame_background::clear());
+  const pixel_image over = exported("over.png", colour);
+  EXPECT_NE(file_text(folder.file("light.json")).find(R"("blend":"add")"), std::string::npos);
+  ASSERT_EQ(light.pixels.size(), over.pixels.size());
+  const int beneath[3] = {colour.red, colour.green, colour.blue};
+  int worst = 0;
+  std::size_t lit = 0;
+  for (std::size_t i = 0; i < light.pixels.size(); i += 4) {
+    const std::uint8_t* s = &light.pixels[i];
+    lit += s[3] > 64;
+    for (int c = 0; c < 3; ++c) {
+      const long added = std::min(255L, std::lround(beneath[c] + s[c] * s[3] / 255.0));
+      worst = std::max(worst, int(std::abs(added - long(over.pixels[i + c]))));
+    }
+  }
+  EXPECT_GT(lit, 200u) << "the frame shows hardly any light";
+  EXPECT_LE(worst, 1);
 }
 
 // The live view and an export beside it each run the effect with a random

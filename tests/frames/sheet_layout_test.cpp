@@ -70,7 +70,7 @@ TEST(SpriteAtlas, RectanglesNameEveryFrameAndTileTheSheetWithoutOverlap) {
   for (const int frames : {1, 5, 32, 36}) {
     SCOPED_TRACE(frames);
     const sheet_layout layout = lay_out_sheet(frames, 48, 32, 0);
-    const std::string json = sprite_atlas_json(layout, "fx.png", 2);
+    const std::string json = sprite_atlas_json(layout, "fx.png", 2, particle_blend::normal);
     const std::vector<atlas_frame> found = frames_in(json);
     ASSERT_EQ(int(found.size()), frames);
     long long area = 0;
@@ -97,7 +97,7 @@ TEST(SpriteAtlas, RectanglesNameEveryFrameAndTileTheSheetWithoutOverlap) {
 
 TEST(SpriteAtlas, MetaDescribesTheSheetAndDurationsFollowTheSteps) {
   const sheet_layout layout = lay_out_sheet(5, 10, 20, 2);
-  const std::string json = sprite_atlas_json(layout, "my \"fx\".png", 3);
+  const std::string json = sprite_atlas_json(layout, "my \"fx\".png", 3, particle_blend::normal);
   EXPECT_NE(json.find(R"("image":"my \"fx\".png")"), std::string::npos) << json;
   EXPECT_NE(json.find(R"("size":{"w":20,"h":60})"), std::string::npos);
   EXPECT_NE(json.find(R"("format":"RGBA8888")"), std::string::npos);
@@ -107,7 +107,12 @@ TEST(SpriteAtlas, MetaDescribesTheSheetAndDurationsFollowTheSteps) {
             std::string::npos);
   // Three steps at 60 a second.
   EXPECT_NE(json.find(R"("duration":50})"), std::string::npos);
-  EXPECT_EQ(sprite_atlas_json(layout, "my \"fx\".png", 3), json);
+  EXPECT_EQ(sprite_atlas_json(layout, "my \"fx\".png", 3, particle_blend::normal), json);
+  // Straight alpha says nothing of a blend; an additive effect's light says
+  // how a game lays it on.
+  EXPECT_EQ(json.find("blend"), std::string::npos);
+  const std::string added = sprite_atlas_json(layout, "fx.png", 3, particle_blend::additive);
+  EXPECT_NE(added.find(R"("scale":"1","blend":"add"}})"), std::string::npos) << added;
 }
 
 TEST(SheetLayout, FrameNamesAreNumberedFromZeroWithFourDigits) {

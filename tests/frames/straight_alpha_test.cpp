@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -61,6 +62,41 @@ TEST(StraightAlpha, ColourBeyondItsCoverageAndOddValuesAreHeldAtTheEnds) {
                                                51, 26, 13, 0,      //
                                                0, 0, 255, 255,     //
                                                64, 128, 255, 255}));
+}
+
+// The light of an additive frame, added by a game in either usual way over
+// any colour, comes back as the frame drawn over that colour within one
+// level: "source alpha, one" on the straight pixel, "one, one" on the pixel
+// premultiplied with rounding as an engine does on upload.
+TEST(AdditiveLight, AddedEitherWayOverAnyColourGivesTheFrameDrawnOverItWithinOneLevel) {
+  std::vector<float> drawn;
+  constexpr int steps = 120;
+  for (int r = 0; r <= steps; ++r)
+    for (int g = 0; g <= steps; g += 7)
+      for (const float b : {0.0f, 0.003f, 0.5f, 1.0f, 1.7f})
+        drawn.insert(drawn.end(), {float(r) / steps, float(g) / steps, b, 0.37f});
+  const std::size_t pixels = drawn.size() / 4;
+  std::vector<std::uint8_t> light(pixels * 4);
+  additive_light_pixels(drawn.data(), pixels, light.data());
+  for (const int background : {0, 32, 128, 200, 255}) {
+    SCOPED_TRACE(background);
+    for (std::size_t i = 0; i < pixels; ++i) {
+      const float* d = &drawn[i * 4];
+      const std::uint8_t* s = &light[i * 4];
+      for (int c = 0; c < 3; ++c) {
+        const long over = std::min(255L, std::lround((background / 255.0 + d[c]) * 255));
+        const long straight = std::min(255L, std::lround(background + s[c] * s[3] / 255.0));
+        const long premultiplied = std::min(255L, background + std::lround(s[c] * s[3] / 255.0));
+        ASSERT_LE(std::abs(straight - over), 1) << "light " << d[c] << " channel " << c;
+        ASSERT_LE(std::abs(premultiplied - over), 1) << "light " << d[c] << " channel " << c;
+      }
+    }
+  }
+  // No light is nothing at all, so that viewers show it transparent.
+  const float dark[4] = {0, 0, 0, 0.5f};
+  std::uint8_t nothing[4];
+  additive_light_pixels(dark, 1, nothing);
+  EXPECT_EQ(std::vector<std::uint8_t>(nothing, nothing + 4), std::vector<std::uint8_t>(4, 0));
 }
 
 }  // namespace brismere

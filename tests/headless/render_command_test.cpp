@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -126,12 +127,18 @@ TEST_F(RenderCommand, WritesASheetWithItsAtlasAndTheSameFramesAsASequenceWithout
   ASSERT_EQ(sheet.status, 0) << sheet.errors;
   // Progress is for terminals only; the result is one line.
   EXPECT_EQ(sheet.errors, "");
-  EXPECT_EQ(sheet.output, "Wrote 5 frames to " + folder.file("fx.png") + " and its atlas " +
-                              folder.file("fx.json") + "\n");
+  // Then what drawing the frames costs a game, pixel by pixel.
+  const std::regex overdraw_line("Overdraw: mean [0-9]+\\.[0-9]{2}, largest [1-9][0-9]* \\(of the covered pixels\\)\n");
+  const std::string written_sheet =
+      "Wrote 5 frames to " + folder.file("fx.png") + " and its atlas " + folder.file("fx.json") + "\n";
+  ASSERT_EQ(sheet.output.substr(0, written_sheet.size()), written_sheet);
+  EXPECT_TRUE(std::regex_match(sheet.output.substr(written_sheet.size()), overdraw_line)) << sheet.output;
   const outcome sequence =
       render(imagemagick::quoted(effect) + " --sequence " + folder.file("seq") + options);
   ASSERT_EQ(sequence.status, 0) << sequence.errors;
-  EXPECT_EQ(sequence.output, "Wrote 5 frames to " + folder.file("seq") + "\n");
+  // The same frames: the same overdraw.
+  EXPECT_EQ(sequence.output, "Wrote 5 frames to " + folder.file("seq") + "\n" +
+                                 sheet.output.substr(written_sheet.size()));
 
   const pixel_image whole = imagemagick::decode(folder.file("fx.png"), 4);
   // Five frames make rows of three.
@@ -299,7 +306,7 @@ TEST_F(RenderCommand, AReusedFolderHoldsExactlyTheNewFrames) {
   const outcome second = render(imagemagick::quoted(folder.file("haze.spe")) + " --sequence " +
                                 frames + " --frames 4 --size 32x32");
   ASSERT_EQ(second.status, 0) << second.errors;
-  EXPECT_EQ(second.output,
+  EXPECT_EQ(second.output.substr(0, second.output.find('\n') + 1),
             "Wrote 4 frames to " + frames + " and removed 8 older frames from it\n");
   EXPECT_EQ(names_in(frames),
             (std::vector<std::string>{"Frame_0009.png", "frame_0000.png", "frame_0001.png",

@@ -2,10 +2,12 @@
 // picture plainly. These tests hold the batches to that picture and to the
 // OpenGL state the loop leaves behind.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -258,12 +260,15 @@ TEST_F(BatchedDrawing, RenderLeavesTheStateAsTheImmediateLoopDoes) {
   }
 }
 
-TEST_F(BatchedDrawing, TheTexturesTopRowIsDrawnAtTheTopOfTheSquare) {
-  // A plain PPM, written here byte by byte, stores its top row first: the
-  // file's own definition of up, independent of any of our encoders.
-  // Quadrants: red top left, green top right, blue bottom left, white bottom right.
+namespace {
+
+// A texture of four coloured quadrants: red top left, green top right, blue
+// bottom left, white bottom right. A plain PPM, written here byte by byte,
+// stores its top row first: the file's own definition of up, independent of
+// any of our encoders.
+std::uint32_t quadrants_texture() {
   const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                     ("brismere_orientation_" + std::to_string(getpid()) + ".ppm");
+                                     ("brismere_quadrants_" + std::to_string(getpid()) + ".ppm");
   {
     std::ofstream out(file, std::ios::binary);
     out << "P6\n4 4\n255\n";
@@ -273,6 +278,13 @@ TEST_F(BatchedDrawing, TheTexturesTopRowIsDrawnAtTheTopOfTheSquare) {
   }
   const std::uint32_t texture = texture_cache::instance().lookup(file.string());
   std::filesystem::remove(file);
+  return texture;
+}
+
+}  // namespace
+
+TEST_F(BatchedDrawing, TheTexturesTopRowIsDrawnAtTheTopOfTheSquare) {
+  const std::uint32_t texture = quadrants_texture();
   // Four view units across, centred: the quadrants' middles are a unit from the centre.
   gui::set_up_live_emitter([&](standard_emitter& e) { e.particles = {make_particle(0, 0, 4, texture, {255, 255, 255, 255})}; });
 
@@ -304,6 +316,62 @@ TEST_F(BatchedDrawing, TheTexturesTopRowIsDrawnAtTheTopOfTheSquare) {
   }
 }
 
+// A turned particle turns its picture with it, and a flipbook's particle
+// shows only its own picture of the grid, upright: the quadrants of the
+// same image, taken as a grid of two by two pictures or turned.
+TEST_F(BatchedDrawing, TurnedQuadsAndFlipbookPicturesShowTheirPartOfTheTextureUpright) {
+  const std::uint32_t texture = quadrants_texture();
+  const std::array<int, 3> red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255};
+  struct look_case {
+    const char* label;
+    std::function<void(standard_emitter&, particle&)> set_up;
+    // What the top left, top right, bottom left and bottom right of the
+    // square in the view show.
+    std::array<std::array<int, 3>, 4> shown;
+  };
+  // A grid of two by two pictures, the particle showing `picture`.
+  const auto picture_of_two_by_two = [](std::uint16_t picture) {
+    return [picture](standard_emitter& e, particle& p) {
+      e.frames_x = e.frames_y = 2;
+      e.frame_mode = flipbook_mode::random;
+      p.picture = picture;
+    };
+  };
+  const look_case cases[] = {
+      {"a quarter turn counter-clockwise", [](standard_emitter&, particle& p) { p.rotation = float(M_PI / 2); },
+       {green, white, red, blue}},
+      {"aligned to a velocity pointing down",
+       [](standard_emitter& e, particle& p) {
+         e.align = true;
+         p.velocity = vector3{0, -0.01f, 0};
+       },
+       {blue, red, white, green}},
+      {"the second picture of a two by two grid", picture_of_two_by_two(1), {green, green, green, green}},
+      {"the third picture, a row down", picture_of_two_by_two(2), {blue, blue, blue, blue}},
+  };
+  for (const look_case& c : cases) {
+    SCOPED_TRACE(c.label);
+    gui::set_up_live_emitter([&](standard_emitter& e) {
+      e.align = false;
+      e.frames_x = e.frames_y = 1;
+      particle p = make_particle(0, 0, 4, texture, {255, 255, 255, 255});
+      c.set_up(e, p);
+      e.particles = {p};
+    });
+    const gui::rgb_frame frame = batched_frame(canvas);
+    const double places[4][2] = {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
+    for (int q = 0; q < 4; ++q) {
+      const std::uint8_t* pixel = frame.at(int((places[q][0] + 4) / 8 * frame.width),
+                                           int((places[q][1] + 3) / 6 * frame.height));
+      for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(pixel[ch], c.shown[q][ch], 1) << "corner " << q;
+    }
+  }
+  gui::set_up_live_emitter([&](standard_emitter& e) {
+    e.align = false;
+    e.frames_x = e.frames_y = 1;
+  });
+}
+
 TEST_F(BatchedDrawing, ABurstsVerticesAreGivenBackOnceItDiesAway) {
   // Far beyond the room always kept, and drawn out of sight at no size so
   // that only the buffers cost anything.
@@ -322,9 +390,10 @@ TEST_F(BatchedDrawing, ABurstsVerticesAreGivenBackOnceItDiesAway) {
                                     after_burst_case{"half left", burst / 2, false}}) {
     SCOPED_TRACE(c.label);
     particle_batch batch;
-    batch.draw(burst_particles);
+    batch.draw(burst_particles, particle_look{});
     const std::size_t burst_bytes = batch.bytes_kept();
-    batch.draw({burst_particles.begin(), burst_particles.begin() + long(c.particles_left)});
+    batch.draw({burst_particles.begin(), burst_particles.begin() + long(c.particles_left)},
+               particle_look{});
     if (c.given_back) {
       EXPECT_LT(batch.bytes_kept(), burst_bytes / 4);
     } else {
@@ -346,7 +415,7 @@ TEST_F(BatchedDrawing, DrawingFromALaterParticleLooksAsTheLoopOverTheNewestOnes)
     particle_batch batch;
     gui::set_up_live_emitter([&](standard_emitter& e) { e.particles = scene; });
     const gui::rgb_frame cut = gui::draw_and_read_back(canvas, [&] {
-      canvas->RenderWith([&](const std::vector<particle>& all) { batch.draw(all, first); });
+      canvas->RenderWith([&](const std::vector<particle>& all) { batch.draw(all, particle_look{}, first); });
     });
     gui::set_up_live_emitter([&](standard_emitter& e) { e.particles.assign(scene.begin() + long(first), scene.end()); });
     EXPECT_TRUE(same_picture(cut, reference_frame(canvas)));

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -66,6 +68,59 @@ TEST_F(ParticleDrawing, AlphaZeroIsInvisibleAndHalfAlphaBlendsOverWhatIsBelow) {
   expect_rgb(pixel_at(frame, 0, 0), 0, 0, 255);
   // 128/255 of red over blue.
   expect_rgb(pixel_at(frame, 2, 0), 128, 0, 127);
+}
+
+// An additive effect adds each particle's light (colour times alpha) to what
+// is beneath it, whatever the order, up to full light.
+TEST_F(ParticleDrawing, OverlappingAdditiveParticlesGiveTheSumOfTheirLight) {
+  gui::set_up_live_emitter([&](standard_emitter& e) {
+    e.blend = particle_blend::additive;
+    e.particles = {particle_at(0, 0, {200, 40, 0, 128}), particle_at(0, 0, {100, 60, 255, 255}),
+                   particle_at(2, 0, {255, 255, 255, 255}), particle_at(2, 0, {255, 0, 0, 255})};
+  });
+  const gui::rgb_frame frame = gui::render_and_read_back(canvas);
+  // 200 x 128/255 + 100, 40 x 128/255 + 60, 0 + 255.
+  expect_rgb(pixel_at(frame, 0, 0), 200, 80, 255);
+  expect_rgb(pixel_at(frame, 2, 0), 255, 255, 255);
+  gui::set_up_live_emitter([&](standard_emitter& e) { e.blend = particle_blend::normal; });
+  expect_rgb(pixel_at(gui::render_and_read_back(canvas), 0, 0), 100, 60, 255);
+}
+
+// The overdraw view counts the particles over each pixel, whatever their
+// colour or alpha: two half-overlapping squares and a stack of twenty.
+TEST_F(ParticleDrawing, OverdrawCountsTheParticlesOverEachPixelInTheHeatScale) {
+  gui::set_up_live_emitter([&](standard_emitter& e) {
+    e.particles = {particle_at(0, 0, {255, 0, 0, 255}, 0.5f), particle_at(0.5f, 0, {0, 0, 0, 0}, 0.5f)};
+    for (int i = 0; i < 20; ++i) e.particles.push_back(particle_at(2, 1, {9, 9, 9, 9}, 0.25f));
+  });
+  canvas->ShowOverdraw(true);
+  const gui::rgb_frame frame = gui::render_and_read_back(canvas);
+  const overdraw_figures figures = canvas->LastOverdraw();
+  canvas->ShowOverdraw(false);
+  ASSERT_GT(frame.width, 0);
+  const auto heat = [](int heat_class) {
+    const std::uint8_t* rgb = heat_classes[heat_class].rgb;
+    return std::array<int, 3>{rgb[0], rgb[1], rgb[2]};
+  };
+  const auto expect_heat = [&](const std::uint8_t* pixel, const std::array<int, 3>& rgb) {
+    expect_rgb(pixel, rgb[0], rgb[1], rgb[2]);
+  };
+  expect_heat(pixel_at(frame, -0.25, 0), heat(0));
+  expect_heat(pixel_at(frame, 0.25, 0), heat(1));
+  expect_heat(pixel_at(frame, 0.75, 0), heat(0));
+  expect_heat(pixel_at(frame, 2, 1), heat(4));
+  expect_heat(pixel_at(frame, -2, 2), {0, 0, 0});
+  // The legend's first and last swatches, at the bottom left.
+  expect_heat(frame.at(11, 80), heat(0));
+  expect_heat(frame.at(11, 16), heat(4));
+
+  // In view units: 1.5 covered once or twice (2 layers in all), 0.25 twenty
+  // times; a mean of 7 / 1.75. Pixels at the squares' edges go one way or
+  // the other.
+  const double pixels_a_unit = frame.width / 8.0 * frame.height / 6.0;
+  EXPECT_NEAR(double(figures.covered), 1.75 * pixels_a_unit, 0.03 * pixels_a_unit);
+  EXPECT_NEAR(figures.mean(), 4.0, 0.1);
+  EXPECT_EQ(figures.largest, 20u);
 }
 
 TEST_F(ParticleDrawing, NewerParticlesArePaintedOverOlderOnes) {

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/particle_look.h"
 #include "engine/random_generator.h"
 #include "engine/standard_emitter.h"
 #include "runtime/emitter_reader.h"
@@ -234,6 +238,95 @@ TEST_F(RuntimeApiTest, ReadParticlesGivesWhatParticleGivesInDrawingOrder) {
     EXPECT_EQ(running.read_particles(drawn.data(), drawn.size(), count + 100), 0u);
   }
   EXPECT_EQ(running.source().blend(), brismere::blend_mode::normal);
+}
+
+// Every particle as the editor draws it (quad_of), as the bits of a
+// drawn_particle: corners from the top left round the quad, rows counted
+// down from the image's top.
+std::vector<std::uint32_t> drawn_bits_of(const standard_emitter& editor) {
+  const particle_look look = look_of(editor);
+  std::vector<brismere::drawn_particle> drawn;
+  for (const particle& p : editor.particles) {
+    const drawn_quad q = quad_of(p, look);
+    drawn.push_back({{{q.x[1], q.y[1]}, {q.x[0], q.y[0]}, {q.x[2], q.y[2]}, {q.x[3], q.y[3]}},
+                     {q.s_left, 1.0f - q.t_top, q.s_right, 1.0f - q.t_bottom},
+                     {p.color.r, p.color.g, p.color.b, p.color.a},
+                     p.sprite.texture_id});
+  }
+  std::vector<std::uint32_t> bits(drawn.size() * sizeof(brismere::drawn_particle) / 4);
+  std::memcpy(bits.data(), drawn.data(), bits.size() * 4);
+  return bits;
+}
+
+std::vector<std::uint32_t> drawn_bits_of(const brismere::instance& running) {
+  std::vector<brismere::drawn_particle> drawn(running.particle_count());
+  running.read_particles(drawn.data(), drawn.size());
+  std::vector<std::uint32_t> bits(drawn.size() * sizeof(brismere::drawn_particle) / 4);
+  std::memcpy(bits.data(), drawn.data(), bits.size() * 4);
+  return bits;
+}
+
+// A file with every setting on, played by the runtime and by the editor
+// (started as the editor starts an effect: its seed, its prewarm): the same
+// particles, turned, streaked and showing the same flipbook pictures, to the
+// bit, until the one-shot has played out; and again after a restart.
+TEST_F(RuntimeApiTest, AnEffectWithEverySettingOnPlaysAsTheEditorPlaysIt) {
+  const std::string every_setting = BRISMERE_SOURCE_DIR "/tests/corpus/spe/every-setting-on.spe";
+  struct variation_case {
+    const char* name;
+    std::string text;
+    brismere::blend_mode blend;
+    bool one_shot;
+  };
+  const std::string file_text = [&] {
+    std::ifstream in(every_setting, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  using replacements = std::vector<std::pair<std::string, std::string>>;
+  const auto varied = [&](const replacements& changes) {
+    std::string text = file_text;
+    for (const auto& [from, to] : changes) text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const variation_case cases[] = {
+      {"as written", file_text, brismere::blend_mode::additive, true},
+      {"random pictures, looping, no prewarm",
+       varied({{"loop: 0\nprewarm: 1", "loop: 1\nprewarm: 0"},
+               {"frame_mode: \"life\"", "frame_mode: \"random\""}}),
+       brismere::blend_mode::additive, false},
+      {"looped pictures, not aligned, normal blend",
+       varied({{"frame_mode: \"life\"", "frame_mode: \"loop\""},
+               {"align: 1\nblend: \"additive\"", "align: 0\nblend: \"normal\""}}),
+       brismere::blend_mode::normal, true},
+  };
+  for (const variation_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = write_file("every.spe", c.text);
+    editor_run editor = editor_opening(path);
+    start_effect(editor.emitter, editor.random);
+    brismere::instance running(brismere::effect::from_file(path));
+    EXPECT_EQ(running.source().blend(), c.blend);
+    ASSERT_EQ(drawn_bits_of(running), drawn_bits_of(editor.emitter)) << "at the start";
+    std::size_t most = 0;
+    for (int step = 1; step <= 400; ++step) {
+      editor.step();
+      running.step();
+      most = std::max(most, running.particle_count());
+      ASSERT_EQ(drawn_bits_of(running), drawn_bits_of(editor.emitter)) << "step " << step;
+      ASSERT_EQ(running.finished(), editor.emitter.emission.finished) << "step " << step;
+    }
+    EXPECT_GT(most, 100u);
+    EXPECT_EQ(running.finished(), c.one_shot);
+    EXPECT_EQ(running.particle_count() == 0, c.one_shot);
+    running.restart();
+    start_effect(editor.emitter, editor.random);
+    EXPECT_FALSE(running.finished());
+    for (int step = 1; step <= 20; ++step) {
+      editor.step();
+      running.step();
+    }
+    ASSERT_EQ(drawn_bits_of(running), drawn_bits_of(editor.emitter)) << "after the restart";
+  }
 }
 
 TEST_F(RuntimeApiTest, TextureNamesAreTheFilesOwnAndParticlesIndexThem) {

@@ -6,6 +6,9 @@
 // OpenGL. With Mesa's software renderer the rest of the wall time is
 // rasterisation on its own threads, the same work for both paths, so where
 // the particles cover much of the view it bounds what batching can gain.
+// At 10k particles the batched frame is also timed with every particle
+// turned (a spin), against the same particles upright: the cost of turning
+// each quad's corners on the CPU.
 // Needs a display: `make bench` runs it under a virtual one.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -37,6 +41,8 @@ namespace {
 struct load {
   std::int32_t emit_rate;
   std::int32_t lifespan;
+  // Radians a step each particle turns; 0 leaves them upright.
+  float spin = 0;
   std::size_t particles() const { return std::size_t(emit_rate) * std::size_t(lifespan); }
 };
 
@@ -51,16 +57,18 @@ TestGLCanvas* canvas = nullptr;
 // alive was born in the run (so ages, colours and sizes are all present).
 // Made once per load, so both paths draw the very same particles.
 const std::vector<particle>& steady_state(const load& l) {
-  static std::map<std::size_t, std::vector<particle>> states;
-  auto found = states.find(l.particles());
+  static std::map<std::pair<std::size_t, float>, std::vector<particle>> states;
+  const std::pair<std::size_t, float> key{l.particles(), l.spin};
+  auto found = states.find(key);
   if (found != states.end()) return found->second;
   standard_emitter emitter = canvas->document().emitter();
   random_generator random;
   emitter.particles.clear();
   emitter.emit_rate = l.emit_rate;
   emitter.lifespan = l.lifespan;
+  emitter.spin = l.spin;
   for (std::int32_t step = 0; step <= l.lifespan + 1; ++step) emitter.step(random);
-  return states.emplace(l.particles(), emitter.particles).first->second;
+  return states.emplace(key, emitter.particles).first->second;
 }
 
 void draw_frame(path p) {
@@ -100,10 +108,12 @@ class ratio_reporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       const std::string& name = run.run_name.function_name;
-      const bool batched = name.find("/batched/") != std::string::npos;
       const std::size_t count = std::stoul(name.substr(name.rfind('/') + 1));
-      (batched ? times[count].batched : times[count].reference) = {run.GetAdjustedRealTime(),
-                                                                    run.GetAdjustedCPUTime()};
+      both_paths& at = times[count];
+      frame_time& time = name.find("/batched/") != std::string::npos ? at.batched
+                         : name.find("/turned/") != std::string::npos ? at.turned
+                                                                       : at.reference;
+      time = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
     }
   }
 
@@ -117,6 +127,14 @@ class ratio_reporter : public benchmark::ConsoleReporter {
                   t.reference.wall, t.batched.wall / t.reference.wall, t.batched.cpu,
                   t.reference.cpu, t.batched.cpu / t.reference.cpu);
     }
+    std::printf("\n%10s %12s %12s %8s %16s %16s %10s\n", "particles", "upright ms", "turned ms",
+                "ratio", "upright CPU ms", "turned CPU ms", "CPU ratio");
+    for (const auto& [count, t] : times) {
+      if (t.turned.wall <= 0 || t.batched.wall <= 0 || t.batched.cpu <= 0) continue;
+      std::printf("%10zu %12.3f %12.3f %8.3f %16.3f %16.3f %10.3f\n", count, t.batched.wall,
+                  t.turned.wall, t.turned.wall / t.batched.wall, t.batched.cpu, t.turned.cpu,
+                  t.turned.cpu / t.batched.cpu);
+    }
   }
 
  private:
@@ -125,7 +143,7 @@ class ratio_reporter : public benchmark::ConsoleReporter {
     double cpu = 0;
   };
   struct both_paths {
-    frame_time batched, reference;
+    frame_time batched, reference, turned;
   };
   std::map<std::size_t, both_paths> times;
 };
@@ -193,6 +211,12 @@ int main(int argc, char** argv) {
           ->MinTime(2.0);
     }
   }
+  const load turned{loads[1].emit_rate, loads[1].lifespan, 0.05f};
+  benchmark::RegisterBenchmark(("frame/turned/" + std::to_string(turned.particles())).c_str(),
+                               BM_frame, path::batched, turned)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->MinTime(2.0);
   ratio_reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

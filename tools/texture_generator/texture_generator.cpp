@@ -1,7 +1,9 @@
 // Writes the particle textures. Particles are drawn white-textured and tinted
 // by their colour (the texture modulates the colour, alpha blends), so most
 // textures are white with the shape in alpha; one- and two-channel ones show
-// how luminance textures look.
+// how luminance textures look. A flipbook texture is a grid of pictures read
+// left to right, top to bottom, named with its grid ("puff_4x4.rgb") so that
+// whoever picks it knows the frames_x and frames_y it wants.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -23,14 +25,23 @@ struct shade {
   double alpha;
 };
 
-// Samples `shape` at pixel centres over [-1, 1] x [-1, 1], y up.
-pixel_image render(int side, int channels, const std::function<shade(double, double)>& shape) {
-  pixel_image image(side, side, channels);
-  for (int row = 0; row < side; ++row) {
-    for (int column = 0; column < side; ++column) {
-      const double x = (column + 0.5) / side * 2 - 1;
-      const double y = (row + 0.5) / side * 2 - 1;
-      const shade s = shape(x, y);
+// A picture's shape at (x, y) in [-1, 1] x [-1, 1], y up, at `progress`
+// through a flipbook (0 for its first picture, 1 for its last; 0 alone).
+using shape_function = std::function<shade(double x, double y, double progress)>;
+
+// Samples `shape` at pixel centres: `grid` x `grid` pictures of `side`
+// pixels, the first at the top left.
+pixel_image render(int side, int grid, int channels, const shape_function& shape) {
+  pixel_image image(side * grid, side * grid, channels);
+  const int pictures = grid * grid;
+  for (int row = 0; row < side * grid; ++row) {
+    for (int column = 0; column < side * grid; ++column) {
+      // Rows are stored bottom first; pictures are counted from the top.
+      const int picture = (grid - 1 - row / side) * grid + column / side;
+      const double progress = pictures > 1 ? double(picture) / (pictures - 1) : 0.0;
+      const double x = (column % side + 0.5) / side * 2 - 1;
+      const double y = (row % side + 0.5) / side * 2 - 1;
+      const shade s = shape(x, y, progress);
       auto byte = [](double v) {
         return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
       };
@@ -69,22 +80,45 @@ double noise(double x, double y) {
   return bottom + (top - bottom) * sv;
 }
 
+// A billowing cloud: soft lobes around a soft core, its edge broken by the
+// noise. `swell` scales it within the picture, `drift` moves the noise so that
+// the pictures of a flipbook are not one cloud scaled.
+double puff(double x, double y, double swell, double drift) {
+  const double u = x / swell, v = y / swell;
+  // Joined as light through layers of mist: each lobe covers part of what
+  // the others leave, so there are no seams between them.
+  double clear = 1 - soft_disc(radius(u, v) / 0.7);
+  // Uneven lobes at uneven angles, overlapping: a cloud, not a flower.
+  constexpr double angles[] = {0.3, 1.2, 2.0, 3.1, 3.9, 4.6, 5.6};
+  constexpr double sizes[] = {0.55, 0.42, 0.6, 0.48, 0.4, 0.58, 0.45};
+  for (int k = 0; k < 7; ++k) {
+    const double reach = 0.3 + 0.08 * (k % 3);
+    clear *= 1 - soft_disc(radius(u - reach * std::cos(angles[k]), v - reach * std::sin(angles[k])) /
+                           sizes[k]);
+  }
+  const double lobes = 1 - clear;
+  const double grain = 0.45 + 0.55 * noise(x * 0.9 + drift, y * 0.9 - drift);
+  return lobes * grain;
+}
+
 struct texture {
   const char* file;
   int side;
   int channels;
-  std::function<shade(double, double)> shape;
+  shape_function shape;
+  // Pictures a side: 1 for a plain texture.
+  int grid = 1;
 };
 
 const texture textures[] = {
-    {"particle8.rgb", 64, 4, [](double x, double y) { return shade{1, soft_disc(radius(x, y))}; }},
+    {"particle8.rgb", 64, 4, [](double x, double y, double) { return shade{1, soft_disc(radius(x, y))}; }},
     {"ring.rgb", 64, 4,
-     [](double x, double y) {
+     [](double x, double y, double) {
        const double d = (radius(x, y) - 0.7) / 0.12;
        return shade{1, std::exp(-d * d)};
      }},
     {"spark.rgb", 64, 4,
-     [](double x, double y) {
+     [](double x, double y, double) {
        auto ray = [](double along, double across) {
          return std::max(0.0, 1 - std::abs(along)) * std::exp(-std::abs(across) / 0.04);
        };
@@ -92,21 +126,44 @@ const texture textures[] = {
        return shade{1, std::max({core, ray(x, y), ray(y, x)})};
      }},
     {"smoke.rgb", 64, 4,
-     [](double x, double y) {
+     [](double x, double y, double) {
        const double cloud = 0.55 + 0.45 * noise(x, y);
        return shade{0.7 + 0.3 * cloud, soft_disc(radius(x, y)) * cloud};
      }},
-    {"square.rgb", 16, 3, [](double, double) { return shade{1, 1}; }},
+    {"square.rgb", 16, 3, [](double, double, double) { return shade{1, 1}; }},
     {"flare.bw", 64, 1,
-     [](double x, double y) {
+     [](double x, double y, double) {
        const double r = radius(x, y);
        return shade{soft_disc(r) * soft_disc(r), 1};
      }},
     {"ember.rgb", 32, 2,
-     [](double x, double y) {
+     [](double x, double y, double) {
        const double r = radius(x, y);
        return shade{0.4 + 0.6 * soft_disc(r / 0.5), r < 0.9 ? 1.0 : 0.0};
      }},
+    // Long along x: with align on and an aspect above 1, x lies along the
+    // velocity. The head, ahead, is brighter and sharper than the tail.
+    {"streak.rgb", 64, 4,
+     [](double x, double y, double) {
+       const double width = 0.22 + 0.12 * (1 - x) / 2;
+       const double across = std::exp(-(y / width) * (y / width));
+       const double along = x < 0.6 ? soft_disc((0.6 - x) / 1.6) : soft_disc((x - 0.6) / 0.4);
+       return shade{1, across * along};
+     }},
+    {"puff.rgb", 64, 4,
+     [](double x, double y, double) {
+       const double cloud = puff(x, y, 1.0, 0.0);
+       return shade{0.75 + 0.25 * cloud, cloud};
+     }},
+    // A puff that swells from a dense knot and fades as it spreads.
+    {"puff_4x4.rgb", 64, 4,
+     [](double x, double y, double progress) {
+       const double swell = 0.55 + 0.45 * progress;
+       const double cloud = puff(x, y, swell, 1.5 * progress);
+       const double fade = 1 - 0.85 * progress * progress;
+       return shade{0.75 + 0.25 * cloud, cloud * fade};
+     },
+     4},
 };
 
 }  // namespace
@@ -121,7 +178,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     for (const texture& t : textures) {
       const std::string file = (folder / t.file).string();
-      save_image(file, render(t.side, t.channels, t.shape));
+      save_image(file, render(t.side, t.grid, t.channels, t.shape));
       std::cout << file << "\n";
     }
   } catch (const std::exception& failure) {

@@ -6,8 +6,9 @@
 // Load an effect (a .spe file or its text) once, then make as many instances
 // of it as the game needs. Each instance is a running emitter with its own
 // particles and its own random sequence, which starts where the editor's
-// starts: an instance stepped N times holds exactly the particles the editor
-// shows N frames after it starts with the effect. Instances share nothing,
+// starts (the effect's seed, its prewarm): an instance stepped N times holds
+// exactly the particles the editor shows N frames after it starts the
+// effect. Instances share nothing,
 // so they may live on different threads; one instance is not safe to use
 // from two threads at once.
 //
@@ -78,7 +79,8 @@ struct texture_rect {
 
 // How particles are laid over what is behind them (and over each other):
 // normal is "source alpha, one minus source alpha"; additive, "source
-// alpha, one", adds light. Every effect the editor makes today is normal.
+// alpha, one", adds each particle's light (colour times alpha) to what is
+// beneath it, in any order.
 enum class blend_mode : std::uint8_t { normal, additive };
 
 // One live particle as it is drawn, as instance::read_particles gives it: a
@@ -89,10 +91,11 @@ enum class blend_mode : std::uint8_t { normal, additive };
 // corners, in that order around the quad. The editor draws the quad as the
 // triangles (0, 1, 2) and (0, 2, 3).
 //
-// The quads are upright squares today (corner 0 top left, x right, y up)
-// and the rectangle is the whole texture (0, 0, 1, 1); a particle that turns
-// or shows one picture of a flipbook needs nothing more than this record, so
-// code that draws from these fields keeps working when effects can do so.
+// Corner 0 is the quad's top left before it is turned: a particle that turns
+// (rotation, spin, or aligned to its velocity) has its corners turned about
+// its position, and a streak is longer than it is wide. The rectangle is the
+// whole texture (0, 0, 1, 1), or for a flipbook texture (a grid of pictures)
+// the picture the particle shows now.
 struct drawn_particle {
   point2 corners[4];
   texture_rect uv;
@@ -101,10 +104,11 @@ struct drawn_particle {
   std::uint32_t texture;
 };
 
-// One live particle as it is drawn: an upright square (left < right,
-// bottom < top) with a colour and a texture. The image's top row belongs at
-// the top edge. (instance::particle gives it; drawn_particle is the record
-// that follows what effects will be able to do.)
+// One live particle as an upright rectangle (left < right, bottom < top)
+// with a colour and a texture, the whole image with its top row at the top
+// edge: the quad before it is turned and without its flipbook picture.
+// Right for effects that neither turn particles nor use a flipbook;
+// drawn_particle (read_particles) is right for every effect.
 struct particle_quad {
   float left;
   float top;
@@ -148,8 +152,9 @@ class BRISMERE_RUNTIME_API effect {
 // of its random sequence: the copy goes on exactly as the original would.
 class BRISMERE_RUNTIME_API instance {
  public:
-  // No particles yet; the first step emits the first ones. A moved-from
-  // instance may only be assigned to or destroyed.
+  // The effect at its start: no particles yet, the first step emits the
+  // first ones; or, for an effect that prewarms, already at its steady
+  // state. A moved-from instance may only be assigned to or destroyed.
   explicit instance(const effect& source);
   ~instance();
   instance(const instance& other);
@@ -161,9 +166,15 @@ class BRISMERE_RUNTIME_API instance {
   // particle and drops those that outlived their lifespan.
   void step();
 
-  // Back to the state just after construction: no particles, the random
-  // sequence from its start. The emitter stays where it was moved to.
+  // Back to the state just after construction: the effect at its start,
+  // the random sequence from its seed. The emitter stays where it was moved
+  // to.
   void restart();
+
+  // True once an effect that plays once (a one-shot) has played out and its
+  // last particle has died: it shows nothing more until restarted. Never
+  // true for an effect that loops.
+  bool finished() const;
 
   // Where new particles appear from now on; live particles keep moving
   // from where they are.
@@ -176,8 +187,10 @@ class BRISMERE_RUNTIME_API instance {
 
   // Copies the live particles from the `first` one on, in drawing order,
   // into `out`, at most `capacity` of them, and returns how many it copied
-  // (none when `first` is not below particle_count()). The fast way to read
-  // them: a fraction of a nanosecond a particle, against several for
+  // (none when `first` is not below particle_count()), turned and showing
+  // their flipbook pictures exactly as the editor draws them. The fast way
+  // to read them: for particles that do not turn and show the whole
+  // texture, a fraction of a nanosecond a particle, against several for
   // particle(i). All of them at once:
   //   std::vector<brismere::drawn_particle> drawn(running.particle_count());
   //   running.read_particles(drawn.data(), drawn.size());
@@ -185,8 +198,9 @@ class BRISMERE_RUNTIME_API instance {
   std::size_t read_particles(drawn_particle* out, std::size_t capacity,
                              std::size_t first = 0) const;
 
-  // One particle: `index` below particle_count(). The same corners, colour
-  // and texture as read_particles gives it.
+  // One particle: `index` below particle_count(). The same colour and
+  // texture as read_particles gives it, and the same corners while it is
+  // not turned.
   particle_quad particle(std::size_t index) const;
 
   const effect& source() const;

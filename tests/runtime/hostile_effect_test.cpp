@@ -1,0 +1,72 @@
+// Every file of the parser's fuzz corpus, played: whatever values a file
+// holds (bursts of a billion, sizes of 1e38, grids of two billion pictures,
+// NaN everywhere), an instance starts, steps and gives
+// its particles back without crashing, hanging or growing beyond the
+// particle limit, and a one-shot among them ends.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "brismere/runtime.h"
+#include "engine/standard_emitter.h"
+
+namespace brismere {
+
+TEST(HostileEffects, EveryCorpusFilePlaysWithinTheParticleLimit) {
+  const std::filesystem::path corpus = BRISMERE_SOURCE_DIR "/tests/corpus/spe";
+  std::size_t played = 0;
+  std::vector<drawn_particle> drawn;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    effect loaded = [&] {
+      try {
+        return effect::from_file(entry.path().string());
+      } catch (const load_error&) {
+        return effect::from_text("<standard_emitter>\n<\\standard_emitter>\n");
+      }
+    }();
+    instance running(loaded);
+    for (int step = 0; step < 2; ++step) {
+      running.step();
+      ASSERT_LE(running.particle_count(), max_live_particles);
+      drawn.resize(running.particle_count());
+      ASSERT_EQ(running.read_particles(drawn.data(), drawn.size()), drawn.size());
+      if (!drawn.empty()) {
+        const texture_rect& uv = drawn.back().uv;
+        EXPECT_TRUE(uv.u0 >= 0 && uv.u1 <= 1 && uv.v0 >= 0 && uv.v1 <= 1);
+        EXPECT_EQ(drawn.back().texture, 0u);
+      }
+    }
+    ++played;
+  }
+  EXPECT_GE(played, 25u);
+}
+
+// The corpus's burst of a billion is held at the particle limit, and its
+// one-shot explosion plays once and ends.
+TEST(HostileEffects, ABurstOfABillionIsHeldAtTheLimitAndAOneShotEnds) {
+  const std::string corpus = BRISMERE_SOURCE_DIR "/tests/corpus/spe/";
+  instance huge(effect::from_file(corpus + "burst-of-a-billion.spe"));
+  huge.step();
+  EXPECT_EQ(huge.particle_count(), max_live_particles);
+  huge.step();
+  EXPECT_EQ(huge.particle_count(), max_live_particles);
+
+  instance explosion(effect::from_file(corpus + "one-shot-burst.spe"));
+  explosion.step();
+  EXPECT_EQ(explosion.particle_count(), 400u);
+  int steps = 1;
+  while (!explosion.finished() && steps < 1000) {
+    explosion.step();
+    ++steps;
+  }
+  EXPECT_TRUE(explosion.finished());
+  EXPECT_EQ(explosion.particle_count(), 0u);
+  EXPECT_LE(steps, 71);
+  for (int step = 0; step < 100; ++step) explosion.step();
+  EXPECT_EQ(explosion.particle_count(), 0u);
+}
+
+}  // namespace brismere
