@@ -13,9 +13,9 @@
 
 namespace brismere {
 
-std::optional<std::string> choose_file_to_import(wxWindow* parent, remembered_folder& folder) {
-  return choose_emitter_file(parent, "Import Standard Paticle Emitter Info", wxEmptyString,
-                             wxFD_OPEN, folder);
+std::optional<std::string> choose_file_to_import(wxWindow* parent, remembered_folder& folder,
+                                                 const wxString& title) {
+  return choose_emitter_file(parent, title, wxEmptyString, wxFD_OPEN, folder);
 }
 
 bool import_emitter_file(const std::string& path, effect_document& document, TestGLCanvas& view) {

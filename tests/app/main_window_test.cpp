@@ -49,11 +49,16 @@ TEST(MainWindow, MenuBarHasFileEditTweakThenViewWithTheirItemsInOrder) {
   EXPECT_EQ(bar->GetMenuLabel(3), "&Playback");
   EXPECT_EQ(bar->GetMenuLabel(4), "&View");
 
-  // "&Quit" stays last.
+  // The files first, as in every program; "&Quit" stays last.
   expect_items(bar->GetMenu(0),
-               {{"&Print Screen", 132},
-                {wxString::FromUTF8("Export &Frames\u2026\tCtrl+Shift+E").ToStdString(), 300},
+               {{wxString::FromUTF8("&Open\u2026\tCtrl+O").ToStdString(), 157},
                 {"Open &Recent", 270},
+                {"&Save\tCtrl+S", 158},
+                {wxString::FromUTF8("Save &As\u2026\tCtrl+Shift+S").ToStdString(), 159},
+                {"", wxID_SEPARATOR},
+                {"&Print Screen", 132},
+                {wxString::FromUTF8("Export &Frames\u2026\tCtrl+Shift+E").ToStdString(), 300},
+                {"", wxID_SEPARATOR},
                 {"&Quit", 5006}});
   expect_items(bar->GetMenu(1), {{"&Undo\tCtrl+Z", wxID_UNDO}, {"&Redo\tCtrl+Shift+Z", wxID_REDO}});
   expect_items(bar->GetMenu(2), {{"&Export Particle Info", 155},
