@@ -23,6 +23,7 @@
 #include "dialogs/persp_matrix_dialog.h"
 #include "dialogs/tweak_bitmap_dialog.h"
 #include "dialogs/tweak_params_dialog.h"
+#include "document/nothing_shows.h"
 #include "document/playback_status.h"
 #include "engine/standard_emitter.h"
 #include "textures/texture_cache.h"
@@ -295,6 +296,9 @@ void MyFrame::UpdateStatusBar() {
   for (int i = 0; i < playback_status_field_count; ++i) {
     bar->SetStatusText(wxString::FromUTF8(fields[i]), i);
   }
+  // An empty view needs its reason more than a count of nothing.
+  const std::string nothing_shows = why_nothing_shows(document.emitter());
+  if (!nothing_shows.empty()) bar->SetStatusText(wxString::FromUTF8(nothing_shows), 0);
   if (std::chrono::steady_clock::now() < status_message_until_)
     bar->SetStatusText(status_message_, 0);
 }

@@ -29,7 +29,8 @@ std::optional<std::string> choose_file_to_import(wxWindow* parent, remembered_fo
 // be undone ("Import Particle Info"), dropping the live particles, and marks
 // the document saved to that file. A file that cannot be read, or holds no
 // emitter, changes nothing and the user is told; returns whether it was
-// read. Texture names are looked up beside the file from now on (after the
+// read. Entries whose numbers their settings cannot take keep the defaults,
+// and the user is told which. Texture names are looked up beside the file from now on (after the
 // working folder, before the installed textures: textures/texture_location.h)
 // and the texture loads in the view's context. A texture the file names
 // that cannot be loaded is named to the user; the file's other values still
