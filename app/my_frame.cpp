@@ -122,6 +122,9 @@ MyFrame::MyFrame(const wxRect& placement, const kept_settings& settings)
   SetMenuBar(make_main_menu_bar(recent_menu));
   recent = std::make_unique<recent_files>(recent_menu, id_first_recent_file, id_no_recent_files);
   size_status_fields(*CreateStatusBar(playback_status_field_count));
+  // Narrower than its menus, GTK cannot lay the window out (it complains
+  // with a critical), and a view of a few pixels shows nothing.
+  SetMinClientSize(wxSize(std::max(GetMenuBar()->GetBestSize().x, FromDIP(320)), FromDIP(160)));
   // The view covers the whole client area, so it is where files land.
   canvas->SetDropTarget(new emitter_drop_target(*this));
   edit_state_followed_ = document.session().on_change([this] { ShowEditState(); });
@@ -405,6 +408,9 @@ void MyFrame::OnOpenRecent(wxCommandEvent& event) {
   ImportEmitterFile(*path);
 }
 
-void MyFrame::OnReloadTextures(wxCommandEvent&) { canvas->ReloadTextures(true); }
+void MyFrame::OnReloadTextures(wxCommandEvent&) {
+  canvas->ReloadTextures(true);
+  ShowStatusMessage("Textures reloaded");
+}
 
 }  // namespace brismere
