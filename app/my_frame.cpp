@@ -23,6 +23,7 @@
 #include "dialogs/persp_matrix_dialog.h"
 #include "dialogs/tweak_bitmap_dialog.h"
 #include "dialogs/tweak_params_dialog.h"
+#include "document/nothing_shows.h"
 #include "document/playback_status.h"
 #include "engine/standard_emitter.h"
 #include "textures/texture_cache.h"
@@ -92,6 +93,9 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_change_color_map, MyFrame::OnChangeColorMap)
   EVT_MENU(id_export_particle_info, MyFrame::OnExportParticleInfo)
   EVT_MENU(id_import_particle_info, MyFrame::OnImportParticleInfo)
+  EVT_MENU(id_open, MyFrame::OnOpen)
+  EVT_MENU(id_save, MyFrame::OnSave)
+  EVT_MENU(id_save_as, MyFrame::OnSaveAs)
   EVT_MENU(id_change_bitmap, MyFrame::OnChangeBitmap)
   EVT_MENU(id_print_screen, MyFrame::OnPrintScreen)
   EVT_MENU(id_export_frames, MyFrame::OnExportFrames)
@@ -119,8 +123,11 @@ MyFrame::MyFrame(const wxRect& placement, const kept_settings& settings)
       canvas(new TestGLCanvas(this, document)) {
   auto* recent_menu = new wxMenu;
   SetMenuBar(make_main_menu_bar(recent_menu));
-  recent = std::make_unique<recent_files>(recent_menu, id_first_recent_file);
+  recent = std::make_unique<recent_files>(recent_menu, id_first_recent_file, id_no_recent_files);
   size_status_fields(*CreateStatusBar(playback_status_field_count));
+  // Narrower than its menus, GTK cannot lay the window out (it complains
+  // with a critical), and a view of a few pixels shows nothing.
+  SetMinClientSize(wxSize(std::max(GetMenuBar()->GetBestSize().x, FromDIP(320)), FromDIP(160)));
   // The view covers the whole client area, so it is where files land.
   canvas->SetDropTarget(new emitter_drop_target(*this));
   edit_state_followed_ = document.session().on_change([this] { ShowEditState(); });
@@ -164,12 +171,16 @@ bool MyFrame::ImportEmitterFile(const std::string& path) {
   return true;
 }
 
-bool MyFrame::ExportEmitterFile() {
-  const std::optional<std::string> path =
-      export_particle_info(this, document.emitter(), folders.emitter_files);
-  if (!path) return false;
-  document.session().mark_saved(*path);
-  NoteRecentFile(*path);
+bool MyFrame::ExportEmitterFile(const wxString& title) {
+  const std::optional<std::string> path = choose_file_to_save(this, folders.emitter_files, title);
+  return path && SaveEmitterFile(*path);
+}
+
+bool MyFrame::SaveEmitterFile(const std::string& path) {
+  if (!save_emitter_file(path, document.emitter())) return false;
+  document.session().mark_saved(path);
+  NoteRecentFile(path);
+  ShowStatusMessage("Saved " + file_name_shown(path));
   return true;
 }
 
@@ -189,7 +200,7 @@ bool MyFrame::AskBeforeClosing() {
   question.SetYesNoCancelLabels(L"&Export\u2026", "&Discard Changes", "&Cancel");
   switch (question.ShowModal()) {
     case wxID_YES:
-      return ExportEmitterFile();
+      return ExportEmitterFile(export_particle_info_title);
     case wxID_NO:
       return true;
     default:
@@ -221,11 +232,31 @@ void MyFrame::OnChangeParameters(wxCommandEvent&) {
 
 void MyFrame::OnChangeColorMap(wxCommandEvent&) { new ColorMapDialog(this, &document.session()); }
 
-void MyFrame::OnExportParticleInfo(wxCommandEvent&) { ExportEmitterFile(); }
+void MyFrame::OnExportParticleInfo(wxCommandEvent&) {
+  ExportEmitterFile(export_particle_info_title);
+}
 
 void MyFrame::OnImportParticleInfo(wxCommandEvent&) {
-  if (const auto path = choose_file_to_import(this, folders.emitter_files)) ImportEmitterFile(*path);
+  const auto path =
+      choose_file_to_import(this, folders.emitter_files, import_particle_info_title);
+  if (path) ImportEmitterFile(*path);
 }
+
+void MyFrame::OnOpen(wxCommandEvent&) {
+  if (const auto path = choose_file_to_import(this, folders.emitter_files, open_title))
+    ImportEmitterFile(*path);
+}
+
+void MyFrame::OnSave(wxCommandEvent&) {
+  const std::string file = document.session().file();
+  if (file.empty()) {
+    ExportEmitterFile(save_as_title);
+  } else {
+    SaveEmitterFile(file);
+  }
+}
+
+void MyFrame::OnSaveAs(wxCommandEvent&) { ExportEmitterFile(save_as_title); }
 
 void MyFrame::OnChangeBitmap(wxCommandEvent&) {
   new TweakBitmapDialog(this, canvas, &document.session());
@@ -273,6 +304,9 @@ void MyFrame::UpdateStatusBar() {
   for (int i = 0; i < playback_status_field_count; ++i) {
     bar->SetStatusText(wxString::FromUTF8(fields[i]), i);
   }
+  // An empty view needs its reason more than a count of nothing.
+  const std::string nothing_shows = why_nothing_shows(document.emitter());
+  if (!nothing_shows.empty()) bar->SetStatusText(wxString::FromUTF8(nothing_shows), 0);
   // The figures of the heat picture shown instead of the effect, in the
   // first two fields, which are narrow.
   if (canvas->ShowsOverdraw()) {
@@ -403,6 +437,9 @@ void MyFrame::OnOpenRecent(wxCommandEvent& event) {
   ImportEmitterFile(*path);
 }
 
-void MyFrame::OnReloadTextures(wxCommandEvent&) { canvas->ReloadTextures(true); }
+void MyFrame::OnReloadTextures(wxCommandEvent&) {
+  canvas->ReloadTextures(true);
+  ShowStatusMessage("Textures reloaded");
+}
 
 }  // namespace brismere

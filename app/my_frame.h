@@ -59,8 +59,11 @@ class MyFrame : public wxFrame {
  private:
   // The title and the Edit menu follow the session.
   void ShowEditState();
-  // Asks for a file and exports the emitter; false when nothing was written.
-  bool ExportEmitterFile();
+  // Asks for a file, in the chooser titled `title`, and exports the emitter;
+  // false when nothing was written.
+  bool ExportEmitterFile(const wxString& title);
+  // Writes the emitter into `path`, which becomes the effect's file.
+  bool SaveEmitterFile(const std::string& path);
   // Asks what to do with changes that are in no file; true when the window
   // may close.
   bool AskBeforeClosing();
@@ -74,6 +77,9 @@ class MyFrame : public wxFrame {
   void OnChangeColorMap(wxCommandEvent& event);
   void OnExportParticleInfo(wxCommandEvent& event);
   void OnImportParticleInfo(wxCommandEvent& event);
+  void OnOpen(wxCommandEvent& event);
+  void OnSave(wxCommandEvent& event);
+  void OnSaveAs(wxCommandEvent& event);
   void OnChangeBitmap(wxCommandEvent& event);
   void OnPrintScreen(wxCommandEvent& event);
   void OnExportFrames(wxCommandEvent& event);

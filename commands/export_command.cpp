@@ -11,19 +11,20 @@
 
 namespace brismere {
 
-std::optional<std::string> export_particle_info(wxWindow* parent, const standard_emitter& emitter,
-                                                remembered_folder& folder) {
-  const auto path = choose_emitter_file(parent, "Export Standard Paticle Emitter Info",
-                                        "my_emitter.spe", wxFD_SAVE, folder);
-  if (!path) return std::nullopt;
+bool save_emitter_file(const std::string& path, const standard_emitter& emitter) {
   try {
-    replace_file(*path, [&emitter](std::ostream& out) { write_standard_emitter(out, emitter); });
+    replace_file(path, [&emitter](std::ostream& out) { write_standard_emitter(out, emitter); });
   } catch (const std::runtime_error& failure) {
     wxLogError("The emitter was not exported: %s. Any file that was there is unchanged.",
                wxString(failure.what(), wxConvFile));
-    return std::nullopt;
+    return false;
   }
-  return path;
+  return true;
+}
+
+std::optional<std::string> choose_file_to_save(wxWindow* parent, remembered_folder& folder,
+                                               const wxString& title) {
+  return choose_emitter_file(parent, title, "my_emitter.spe", wxFD_SAVE, folder);
 }
 
 }  // namespace brismere

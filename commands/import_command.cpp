@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <wx/filedlg.h>
 #include <wx/log.h>
@@ -13,15 +15,16 @@
 
 namespace brismere {
 
-std::optional<std::string> choose_file_to_import(wxWindow* parent, remembered_folder& folder) {
-  return choose_emitter_file(parent, "Import Standard Paticle Emitter Info", wxEmptyString,
-                             wxFD_OPEN, folder);
+std::optional<std::string> choose_file_to_import(wxWindow* parent, remembered_folder& folder,
+                                                 const wxString& title) {
+  return choose_emitter_file(parent, title, wxEmptyString, wxFD_OPEN, folder);
 }
 
 bool import_emitter_file(const std::string& path, effect_document& document, TestGLCanvas& view) {
   std::optional<standard_emitter> read;
+  std::vector<std::string> ignored;
   try {
-    read = read_standard_emitter(path);
+    read = read_standard_emitter(path, &ignored);
   } catch (const std::runtime_error& failure) {
     wxLogError("The emitter was not imported: %s.", wxString(failure.what(), wxConvFile));
     return false;
@@ -31,6 +34,14 @@ bool import_emitter_file(const std::string& path, effect_document& document, Tes
   document.session().edit("Import Particle Info",
                           [&read](standard_emitter& live) { apply_settings(*read, live); });
   document.session().mark_saved(path);
+  if (!ignored.empty()) {
+    wxString entries;
+    for (const std::string& entry : ignored)
+      entries += "\n" + wxString::FromUTF8(entry);
+    wxLogWarning("Importing \"%s\": these entries hold numbers their settings cannot take, so "
+                 "those settings keep their defaults:%s",
+                 wxString(path.c_str(), wxConvFile), entries);
+  }
   // Even an unchanged name may find another picture beside this file. One
   // that cannot be loaded is news only when the name is new: the user heard
   // of the one in force when it failed.

@@ -1,5 +1,7 @@
 #include "dialogs/color_map_dialog.h"
 
+#include <initializer_list>
+
 #include <wx/button.h>
 #include <wx/clrpicker.h>
 #include <wx/sizer.h>
@@ -15,7 +17,9 @@
 #include "engine/color_map.h"
 #include "document/edit_session.h"
 #include "engine/emitter_settings.h"
+#include "engine/setting_table.h"
 #include "engine/standard_emitter.h"
+#include "runtime/setting_text.h"
 
 namespace brismere {
 
@@ -31,12 +35,31 @@ enum control_id : int {
 };
 
 // What the editor accepts: positions on a particle's life and colour
-// components in their meaningful ranges. Files may hold others (the
-// map's normalisation clamps keys; components wrap when drawn).
-constexpr float lowest_key = 0;
-constexpr float highest_key = 1;
-constexpr int lowest_component = 0;
-constexpr int highest_component = 255;
+// components in their meaningful ranges, checked by the rule every editor
+// checks settings with. Files may hold others (the map's normalisation
+// clamps keys; components wrap when drawn).
+setting_row point_value_rule(const char* label, setting_kind kind, double highest) {
+  setting_row rule{};
+  rule.key = label;
+  rule.label = label;
+  rule.group = setting_group::colour;
+  rule.kind = kind;
+  rule.unit = setting_unit::none;
+  rule.lowest = 0;
+  rule.highest = highest;
+  rule.follow_factor = 1.0;
+  return rule;
+}
+
+// The text's value under `rule`, or why not, after the field has been
+// rewritten to `in_force`.
+typed_setting commit_point_value(wxTextCtrl& field, const setting_row& rule,
+                                 const std::string& in_force) {
+  typed_setting typed = value_from_text(rule, field.GetValue().utf8_string());
+  if (!typed.value) field.ChangeValue(in_force);
+  field.DiscardEdits();
+  return typed;
+}
 
 wxTextCtrl* field_window(wxTextCtrl* field, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                          const wxString& widest) {
@@ -82,22 +105,27 @@ ColorMapDialog::FloatCtrl::FloatCtrl(wxWindow* parent, wxWindowID id, const wxPo
   field_window(this, parent, id, pos, "0.000")->ChangeValue(two_decimals_text(*value));
 }
 
-void ColorMapDialog::FloatCtrl::update_value() {
-  if (auto number = commit_float_field(*this, *value, lowest_key, highest_key)) *value = *number;
+std::string ColorMapDialog::FloatCtrl::update_value() {
+  static const setting_row rule = point_value_rule("Position", setting_kind::real, 1);
+  const typed_setting typed = commit_point_value(*this, rule, two_decimals_text(*value));
+  if (typed.value) *value = float(*typed.value);
+  return typed.refusal;
 }
 
 ColorMapDialog::Int_to_FloatCtrl::Int_to_FloatCtrl(wxWindow* parent, wxWindowID id,
-                                                   const wxPoint& pos, float* value)
-    : value(value) {
+                                                   const wxPoint& pos, float* value,
+                                                   const char* label)
+    : value(value), label(label) {
   field_window(this, parent, id, pos, "0000")
       ->ChangeValue(whole_number_text(truncated_to_int(*value)));
 }
 
-void ColorMapDialog::Int_to_FloatCtrl::update_value() {
-  if (auto number =
-          commit_int_field(*this, truncated_to_int(*value), lowest_component, highest_component)) {
-    *value = float(*number);
-  }
+std::string ColorMapDialog::Int_to_FloatCtrl::update_value() {
+  const setting_row rule = point_value_rule(label, setting_kind::whole, 255);
+  const typed_setting typed =
+      commit_point_value(*this, rule, whole_number_text(truncated_to_int(*value)));
+  if (typed.value) *value = float(*typed.value);
+  return typed.refusal;
 }
 
 ColorMapDialog::ColorMapBox::~ColorMapBox() { stop_row_swatches(m_treeview); }
@@ -119,9 +147,37 @@ void ColorMapDialog::ColorMapBox::show_rows() {
   for (const color_point& point : work_points) Append(color_point_row_text(point));
 }
 
-void ColorMapDialog::point_fields::update_values() {
-  key->update_value();
-  for (Int_to_FloatCtrl* component : components) component->update_value();
+std::string ColorMapDialog::point_fields::update_values() {
+  std::string refusal = key->update_value();
+  for (Int_to_FloatCtrl* component : components) {
+    const std::string refused = component->update_value();
+    if (refusal.empty()) refusal = refused;
+  }
+  return refusal;
+}
+
+void ColorMapDialog::point_fields::show(const color_point& point, bool keep_typed) {
+  const auto show_text = [keep_typed](wxTextCtrl* field, const std::string& text) {
+    field->Enable();
+    if (keep_typed && is_being_typed_in(*field)) return;
+    field->ChangeValue(text);
+    field->DiscardEdits();
+  };
+  show_text(key, float_to_text(point.key));
+  const float values[] = {point.color.r, point.color.g, point.color.b, point.color.a};
+  for (int c = 0; c < 4; ++c) show_text(components[c], int_to_text(truncated_to_int(values[c])));
+  picker->Enable();
+  show_color(point);
+}
+
+void ColorMapDialog::point_fields::clear() {
+  for (wxTextCtrl* field : std::initializer_list<wxTextCtrl*>{key, components[0], components[1],
+                                                              components[2], components[3]}) {
+    field->ChangeValue(wxEmptyString);
+    field->DiscardEdits();
+    field->Disable();
+  }
+  picker->Disable();
 }
 
 void ColorMapDialog::point_fields::show_color(const color_point& point) {
@@ -163,8 +219,14 @@ ColorMapDialog::ColorMapDialog(wxWindow* parent, edit_session* session)
   strip->SetToolTip("the colour map over a particle's life, from birth (left) to the end of its "
                     "lifespan (right); upper half: colour, lower half: with its alpha");
   layout->Insert(1, strip, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, 6));
+  refusal_line = new wxStaticText(this, wxID_ANY, wxEmptyString);
+  layout->Add(refusal_line, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, 6));
+  show_selection(false);
   settings_followed_ = session->on_change([this] { show_current_settings(); });
-  forward_undo_keys(*this);
+  forward_undo_keys(*this, [this] {
+    show_selection(true);
+    new_fields.show(new_point, true);
+  });
   show_editor(this, layout, wxSize(400, 300));
 }
 
@@ -174,10 +236,8 @@ void ColorMapDialog::show_current_settings() {
   const int selected = box->GetSelection();
   box->reload();
   show_map_changed();
-  if (selected < 0 || selected >= int(box->GetCount())) return;
-  box->SetSelection(selected);
-  selected_point = box->work_points[selected];
-  show_selected_point(true);
+  if (selected >= 0 && selected < int(box->GetCount())) box->SetSelection(selected);
+  show_selection(true);
 }
 
 void ColorMapDialog::apply_edit(const char* name) {
@@ -210,13 +270,14 @@ ColorMapDialog::point_fields ColorMapDialog::add_point_row(wxBoxSizer* layout, c
   fields.key = new FloatCtrl(this, first_id, wxDefaultPosition, &point.key);
   add_field(key_label, fields.key, "position on a particle's life: 0 birth, 1 end of its lifespan");
   const char* labels[] = {"R:", "G:", "B:", "A:"};
+  const char* names[] = {"Red", "Green", "Blue", "Alpha"};
   const char* hints[] = {"red: 0 to 255", "green: 0 to 255", "blue: 0 to 255",
                          "alpha: 0 transparent to 255 opaque"};
   float* members[] = {&point.color.r, &point.color.g, &point.color.b, &point.color.a};
   for (int i = 0; i < 4; ++i) {
     wxStaticText* label = add_label(labels[i]);
     fields.components[i] =
-        new Int_to_FloatCtrl(this, first_id + 1 + i, wxDefaultPosition, members[i]);
+        new Int_to_FloatCtrl(this, first_id + 1 + i, wxDefaultPosition, members[i], names[i]);
     add_field(label, fields.components[i], hints[i]);
     if (i == 2) {
       // Red, green and blue at once through the toolkit's own chooser; alpha
@@ -241,31 +302,22 @@ std::string ColorMapDialog::float_to_text(float value) {
 
 std::string ColorMapDialog::int_to_text(int value) { return whole_number_text(value); }
 
-void ColorMapDialog::OnSelectPoint(wxCommandEvent&) {
-  const int i = box->GetSelection();
-  if (i >= 0) selected_point = box->work_points[i];
-  show_selected_point(false);
-}
+void ColorMapDialog::OnSelectPoint(wxCommandEvent&) { show_selection(false); }
 
-void ColorMapDialog::show_selected_point(bool keep_typed) {
-  const auto show = [keep_typed](wxTextCtrl* field, const std::string& text) {
-    if (keep_typed && is_being_typed_in(*field)) return;
-    field->ChangeValue(text);
-    field->DiscardEdits();
-  };
-  show(selected_fields.key, float_to_text(selected_point.key));
-  const float components[] = {selected_point.color.r, selected_point.color.g,
-                              selected_point.color.b, selected_point.color.a};
-  for (int c = 0; c < 4; ++c) {
-    show(selected_fields.components[c], int_to_text(truncated_to_int(components[c])));
+void ColorMapDialog::show_selection(bool keep_typed) {
+  const int i = box->GetSelection();
+  if (i < 0) {
+    selected_fields.clear();
+    return;
   }
-  selected_fields.show_color(selected_point);
+  selected_point = box->work_points[i];
+  selected_fields.show(selected_point, keep_typed);
 }
 
 void ColorMapDialog::OnChangePoint(wxCommandEvent&) {
   const int i = box->GetSelection();
   if (i < 0) return;
-  selected_fields.update_values();
+  show_refusal(selected_fields.update_values());
   selected_fields.show_color(selected_point);
   box->work_points[i] = selected_point;
   // The edited point stays selected where the change sorts it: were row i
@@ -279,10 +331,11 @@ void ColorMapDialog::OnChangePoint(wxCommandEvent&) {
 }
 
 void ColorMapDialog::OnAddPoint(wxCommandEvent&) {
-  new_fields.update_values();
+  show_refusal(new_fields.update_values());
   new_fields.show_color(new_point);
   box->work_points.push_back(new_point);
   apply_edit("Add Color Point");
+  show_selection(false);
 }
 
 void ColorMapDialog::OnDeletePoint(wxCommandEvent&) {
@@ -290,16 +343,14 @@ void ColorMapDialog::OnDeletePoint(wxCommandEvent&) {
   if (i < 0) return;
   box->work_points.erase(box->work_points.begin() + i);
   apply_edit("Delete Color Point");
+  show_selection(false);
 }
 
 void ColorMapDialog::OnNewFieldEnter(wxCommandEvent& event) {
   // Only the field where Enter was pressed is committed; nothing is added.
   const int index = event.GetId() - id_new_key;
-  if (index == 0) {
-    new_fields.key->update_value();
-  } else {
-    new_fields.components[index - 1]->update_value();
-  }
+  show_refusal(index == 0 ? new_fields.key->update_value()
+                          : new_fields.components[index - 1]->update_value());
   new_fields.show_color(new_point);
 }
 
@@ -314,10 +365,14 @@ void ColorMapDialog::OnPickColor(wxColourPickerEvent& event) {
   if (selected_row) {
     OnChangePoint(event);
   } else {
-    for (int c = 0; c < 3; ++c) new_fields.components[c]->update_value();
+    for (int c = 0; c < 3; ++c) show_refusal(new_fields.components[c]->update_value());
   }
 }
 
 void ColorMapDialog::show_map_changed() { strip->Refresh(); }
+
+void ColorMapDialog::show_refusal(const std::string& refusal) {
+  refusal_line->SetLabel(wxString::FromUTF8(refusal));
+}
 
 }  // namespace brismere

@@ -14,6 +14,7 @@
 class wxBoxSizer;
 class wxColourPickerCtrl;
 class wxColourPickerEvent;
+class wxStaticText;
 
 namespace brismere {
 
@@ -36,8 +37,9 @@ class ColorMapDialog : public wxDialog {
    public:
     FloatCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, float* value);
 
-    // Stores the typed number, or shows the value in force again ("%.2f").
-    void update_value();
+    // Stores the typed number, or shows the value in force again ("%.2f")
+    // and returns why the text was refused.
+    std::string update_value();
 
     float* value;
   };
@@ -45,13 +47,16 @@ class ColorMapDialog : public wxDialog {
   // A field editing a float that holds a whole number (a colour component).
   class Int_to_FloatCtrl : public wxTextCtrl {
    public:
-    Int_to_FloatCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, float* value);
+    // `label` names the component in a refusal ("Red takes ...").
+    Int_to_FloatCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, float* value,
+                     const char* label);
 
     // Stores the typed whole number, or shows the value in force again,
-    // truncated toward zero ("%d").
-    void update_value();
+    // truncated toward zero ("%d"), and returns why the text was refused.
+    std::string update_value();
 
     float* value;
+    const char* label;
   };
 
   // The list of points: row i shows work_points[i], its text and a swatch.
@@ -81,7 +86,14 @@ class ColorMapDialog : public wxDialog {
     std::array<Int_to_FloatCtrl*, 4> components;  // r, g, b, a
     wxColourPickerCtrl* picker = nullptr;
 
-    void update_values();
+    // Returns why a text was refused, the first field's reason; empty when
+    // every field's text was taken.
+    std::string update_values();
+    // The fields show `point` and can be typed in; with `keep_typed`, a
+    // field the user is typing in keeps its text.
+    void show(const color_point& point, bool keep_typed);
+    // The fields show nothing and take no typing: there is no point to edit.
+    void clear();
     // The picker shows the colour of `point`, without its alpha.
     void show_color(const color_point& point);
   };
@@ -105,16 +117,22 @@ class ColorMapDialog : public wxDialog {
   point_fields new_fields;
   ColorMapBox* box;
   color_map_strip* strip;
+  // Why the last text was refused; empty once a value is taken.
+  wxStaticText* refusal_line;
 
  private:
+  // The refusal line shows `refusal` (empty: nothing was refused).
+  void show_refusal(const std::string& refusal);
   point_fields add_point_row(wxBoxSizer* layout, const char* title, int first_id,
                              color_point& point);
   // Replaces the emitter's map with one built from the list, as the edit
   // named `name`, then shows the map's normalised points.
   void apply_edit(const char* name);
-  // Fills the selected row's fields from selected_point; with `keep_typed`,
-  // not those the user is typing in.
-  void show_selected_point(bool keep_typed);
+  // The selected row's fields show the selected point, taken from the list,
+  // (with `keep_typed`, except those the user is typing in), or are cleared
+  // while no row is selected: fields left showing a deleted point would take
+  // typing that changes nothing.
+  void show_selection(bool keep_typed);
   // After the list has been rebuilt from the emitter's map.
   void show_map_changed();
 

@@ -15,12 +15,6 @@ namespace {
 
 std::string typed_text(const wxTextCtrl& field) { return field.GetValue().utf8_string(); }
 
-template <class Number>
-std::optional<Number> within(std::optional<Number> number, Number lowest, Number highest) {
-  if (number && (*number < lowest || *number > highest)) return std::nullopt;
-  return number;
-}
-
 }  // namespace
 
 std::ostringstream classic_text_stream() {
@@ -48,23 +42,6 @@ int truncated_to_int(float value) {
   if (truncated <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   if (truncated >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
   return int(truncated);
-}
-
-// After a commit the field holds the value in force again, typed or shown.
-
-std::optional<float> commit_float_field(wxTextCtrl& field, double in_force, float lowest,
-                                        float highest) {
-  std::optional<float> number = within(parse_float_text(typed_text(field)), lowest, highest);
-  if (!number) field.ChangeValue(two_decimals_text(in_force));
-  field.DiscardEdits();
-  return number;
-}
-
-std::optional<int> commit_int_field(wxTextCtrl& field, int in_force, int lowest, int highest) {
-  std::optional<int> number = within(parse_int_text(typed_text(field)), lowest, highest);
-  if (!number) field.ChangeValue(whole_number_text(in_force));
-  field.DiscardEdits();
-  return number;
 }
 
 bool is_being_typed_in(const wxTextCtrl& field) { return field.IsModified(); }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <limits>
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -9,8 +7,9 @@ class wxTextCtrl;
 
 namespace brismere {
 
-// How the editing dialogs show numbers in their fields, and how a field is
-// committed. Texts always use full stops, whatever the user's locale.
+// How the editing dialogs show numbers in their fields (what a field takes is
+// runtime/setting_text.h's one rule). Texts always use full stops, whatever
+// the user's locale.
 
 // An output stream in the classic locale, for every number a field or row
 // shows: a user locale must not turn 0.50 into 0,50.
@@ -26,19 +25,6 @@ std::string whole_number_text(int value);
 // value outside int (an imported component of 1e20) saturates and NaN gives
 // 0, rather than the undefined result of a plain conversion.
 int truncated_to_int(float value);
-
-// Commit of a float field: the number typed, or nullopt after the field has
-// been rewritten to show `in_force` ("%.2f") because the text fails the
-// check, holds no number (a lone "-"), is out of the type's range or outside
-// [lowest, highest]. A successful commit leaves the text as typed.
-std::optional<float> commit_float_field(
-    wxTextCtrl& field, double in_force, float lowest = -std::numeric_limits<float>::infinity(),
-    float highest = std::numeric_limits<float>::infinity());
-
-// The same for a whole-number field ("%d").
-std::optional<int> commit_int_field(wxTextCtrl& field, int in_force,
-                                    int lowest = std::numeric_limits<int>::min(),
-                                    int highest = std::numeric_limits<int>::max());
 
 // Whether the user has typed into the field since it was last committed or
 // shown: such a field is the user's, and a change from elsewhere leaves it.

@@ -35,7 +35,7 @@ PerspMatrixDialog::PerspMatrixDialog(wxWindow* parent, edit_session* session)
   layout->Add(choice, wxSizerFlags().Border(wxALL, 6));
   show_current_settings();
   settings_followed_ = session->on_change([this] { show_current_settings(); });
-  forward_undo_keys(*this);
+  forward_undo_keys(*this, [this] { show_current_settings(); });
   show_editor(this, layout, wxSize(150, 100));
 }
 

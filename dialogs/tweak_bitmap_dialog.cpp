@@ -122,7 +122,11 @@ TweakBitmapDialog::TweakBitmapDialog(wxWindow* parent, TestGLCanvas* canvas,
   layout->Add(preview, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxBOTTOM, 8));
   show_current_settings();
   settings_followed_ = session->on_change([this] { show_current_settings(); });
-  forward_undo_keys(*this);
+  textures_followed_ = canvas->textures_read_again.subscribe([this] {
+    previewed_.clear();
+    show_current_settings();
+  });
+  forward_undo_keys(*this, [this] { show_current_settings(); });
   show_editor(this, layout, wxSize(400, 300));
 }
 

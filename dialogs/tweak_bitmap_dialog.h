@@ -17,8 +17,9 @@ class TestGLCanvas;
 // in the working directory, with a preview of the current texture. Choosing a
 // file gives it to the emitter at once, as an edit that can be undone;
 // particles already alive keep theirs. The list and the preview follow the
-// texture in use when it changes elsewhere. Each menu choice opens a new one;
-// nothing keeps it.
+// texture in use when it changes elsewhere, and the preview shows the
+// texture's file anew when the view reads it again (a change on disk, or
+// Reload Textures). Each menu choice opens a new one; nothing keeps it.
 class TweakBitmapDialog : public wxDialog {
  public:
   TweakBitmapDialog(wxWindow* parent, TestGLCanvas* canvas, edit_session* session);
@@ -37,6 +38,7 @@ class TweakBitmapDialog : public wxDialog {
   // The texture the preview shows; empty when it shows none.
   std::string previewed_;
   change_signal::subscription settings_followed_;
+  change_signal::subscription textures_followed_;
 
   wxDECLARE_EVENT_TABLE();
 };

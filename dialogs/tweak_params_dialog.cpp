@@ -1,5 +1,8 @@
 #include "dialogs/tweak_params_dialog.h"
 
+#include <string>
+#include <utility>
+
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -8,7 +11,9 @@
 #include "dialogs/field_text.h"
 #include "dialogs/undo_keys.h"
 #include "document/edit_session.h"
+#include "engine/setting_table.h"
 #include "engine/standard_emitter.h"
+#include "runtime/setting_text.h"
 
 namespace brismere {
 
@@ -30,14 +35,6 @@ double degrees(float radians) { return double(radians) * degrees_per_radian; }
 float radians(float degrees) { return float(double(degrees) * radians_per_degree); }
 
 }  // namespace
-
-wxBEGIN_EVENT_TABLE(TweakParamsDialog, wxDialog)
-  EVT_TEXT_ENTER(id_lifespan, TweakParamsDialog::OnLifespanEnter)
-  EVT_TEXT_ENTER(id_direction, TweakParamsDialog::OnDirectionEnter)
-  EVT_TEXT_ENTER(id_emit_rate, TweakParamsDialog::OnEmitRateEnter)
-  EVT_TEXT_ENTER(id_speed, TweakParamsDialog::OnSpeedEnter)
-  EVT_TEXT_ENTER(id_force, TweakParamsDialog::OnForceEnter)
-wxEND_EVENT_TABLE()
 
 TweakParamsDialog::TweakParamsDialog(wxWindow* parent, edit_session* session)
     : wxDialog(parent, wxID_ANY, "Param Editor", wxPoint(0, 10), wxSize(150, 130),
@@ -62,10 +59,22 @@ TweakParamsDialog::TweakParamsDialog(wxWindow* parent, edit_session* session)
                        "force: acceleration; every step adds force x 0.005 view units per step "
                        "to each particle's velocity, away from the direction (a negative "
                        "force pulls toward it)");
+  refusal_line = new wxStaticText(this, wxID_ANY, wxEmptyString);
   auto* layout = new wxBoxSizer(wxVERTICAL);
   layout->Add(rows, wxSizerFlags(1).Expand().Border(wxALL, 6));
+  layout->Add(refusal_line, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, 6));
+  const std::pair<wxTextCtrl*, const char*> edited[] = {{lifespan_ctrl, "lifespan"},
+                                                       {direction_ctrl, "dir"},
+                                                       {emit_rate_ctrl, "emit_rate"},
+                                                       {speed_ctrl, "speed"},
+                                                       {force_ctrl, "g"}};
+  for (const auto& [field, key] : edited) {
+    field->Bind(wxEVT_TEXT_ENTER, [this, field = field, key = key](wxCommandEvent&) {
+      commit(field, key);
+    });
+  }
   settings_followed_ = session->on_change([this] { show_current_settings(); });
-  forward_undo_keys(*this);
+  forward_undo_keys(*this, [this] { show_current_settings(); });
   show_editor(this, layout, wxSize(150, 130));
 }
 
@@ -93,37 +102,25 @@ wxTextCtrl* TweakParamsDialog::add_row(wxFlexGridSizer* rows, const char* label,
   return field;
 }
 
-// A lone "-" or a number out of range reverts like any other rejected text:
-// storing 0 for it would silently stop the emitter.
-
-void TweakParamsDialog::OnLifespanEnter(wxCommandEvent&) {
-  if (auto lifespan = commit_int_field(*lifespan_ctrl, emitter->lifespan)) {
-    session->edit("Change Lifespan", [&](standard_emitter& e) { e.lifespan = *lifespan; });
+// Refused text reverts: storing 0 for a lone "-" would silently stop the
+// emitter. The refusal shows under the fields, never in a box that would stop
+// the typing.
+void TweakParamsDialog::commit(wxTextCtrl* field, const char* key) {
+  const setting_row& row = *find_setting(key);
+  const typed_setting typed = value_from_text(row, field->GetValue().utf8_string());
+  if (!typed.value) {
+    const double in_force = *row.get(*emitter);
+    field->ChangeValue(row.kind == setting_kind::real
+                           ? two_decimals_text(shown_value(row, in_force))
+                           : whole_number_text(int(in_force)));
+    field->DiscardEdits();
+    refusal_line->SetLabel(wxString::FromUTF8(typed.refusal));
+    return;
   }
-}
-
-void TweakParamsDialog::OnDirectionEnter(wxCommandEvent&) {
-  if (auto dir = commit_float_field(*direction_ctrl, degrees(emitter->dir))) {
-    session->edit("Change Direction", [&](standard_emitter& e) { e.dir = radians(*dir); });
-  }
-}
-
-void TweakParamsDialog::OnEmitRateEnter(wxCommandEvent&) {
-  if (auto emit_rate = commit_int_field(*emit_rate_ctrl, emitter->emit_rate)) {
-    session->edit("Change Emit Rate", [&](standard_emitter& e) { e.emit_rate = *emit_rate; });
-  }
-}
-
-void TweakParamsDialog::OnSpeedEnter(wxCommandEvent&) {
-  if (auto speed = commit_float_field(*speed_ctrl, emitter->speed)) {
-    session->edit("Change Speed", [&](standard_emitter& e) { e.speed = *speed; });
-  }
-}
-
-void TweakParamsDialog::OnForceEnter(wxCommandEvent&) {
-  if (auto g = commit_float_field(*force_ctrl, emitter->g)) {
-    session->edit("Change Force", [&](standard_emitter& e) { e.g = *g; });
-  }
+  field->DiscardEdits();
+  refusal_line->SetLabel(wxEmptyString);
+  session->edit(std::string("Change ") + row.label,
+                [&](standard_emitter& e) { row.set(e, typed.value); });
 }
 
 }  // namespace brismere

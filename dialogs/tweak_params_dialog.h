@@ -7,6 +7,7 @@
 #include "document/change_signal.h"
 
 class wxFlexGridSizer;
+class wxStaticText;
 class wxTextCtrl;
 
 namespace brismere {
@@ -17,9 +18,11 @@ struct standard_emitter;
 // A small modeless editor for the live emitter's numeric parameters. Enter in
 // a field, or leaving a field the user has changed, writes that one value into
 // the emitter as an edit that can be undone, so the running simulation uses it
-// from its next step; text that is not a number reverts to the value in force.
-// The fields follow changes made elsewhere. Each menu choice opens a new one;
-// nothing keeps it.
+// from its next step. A field takes what its setting takes (the setting
+// table's kind and range, through value_from_text, as every editor does);
+// other text reverts to the value in force and the line under the fields says
+// why. The fields follow changes made elsewhere. Each menu choice opens a new
+// one; nothing keeps it.
 class TweakParamsDialog : public wxDialog {
  public:
   TweakParamsDialog(wxWindow* parent, edit_session* session);
@@ -34,6 +37,8 @@ class TweakParamsDialog : public wxDialog {
   wxTextCtrl* emit_rate_ctrl;
   wxTextCtrl* speed_ctrl;
   wxTextCtrl* force_ctrl;
+  // Why the last text was refused; empty once a value is taken.
+  wxStaticText* refusal_line;
 
  private:
   // A label and its field side by side; `hint` tells the field's meaning
@@ -41,15 +46,10 @@ class TweakParamsDialog : public wxDialog {
   wxTextCtrl* add_row(wxFlexGridSizer* rows, const char* label, int id, const std::string& value,
                       const char* hint);
 
-  void OnLifespanEnter(wxCommandEvent& event);
-  void OnDirectionEnter(wxCommandEvent& event);
-  void OnEmitRateEnter(wxCommandEvent& event);
-  void OnSpeedEnter(wxCommandEvent& event);
-  void OnForceEnter(wxCommandEvent& event);
+  // Commits `field`, which edits the setting keyed `key`.
+  void commit(wxTextCtrl* field, const char* key);
 
   change_signal::subscription settings_followed_;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 }  // namespace brismere

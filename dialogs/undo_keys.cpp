@@ -5,6 +5,7 @@
 #include <wx/accel.h>
 #include <wx/dialog.h>
 
+#include "dialogs/typing_revert.h"
 #include "menus/main_menu.h"
 
 namespace brismere {
@@ -18,7 +19,7 @@ int accelerator_flags(int modifiers) {
 
 }  // namespace
 
-void forward_undo_keys(wxDialog& dialog) {
+void forward_undo_keys(wxDialog& dialog, std::function<void()> show_in_force) {
   std::vector<wxAcceleratorEntry> keys;
   for (const int id : {int(id_undo), int(id_redo)}) {
     for (const command_key& key : keys_of(id))
@@ -29,7 +30,9 @@ void forward_undo_keys(wxDialog& dialog) {
   const auto forward = [&dialog](wxCommandEvent& event) {
     if (wxWindow* owner = dialog.GetParent()) owner->GetEventHandler()->ProcessEvent(event);
   };
-  dialog.Bind(wxEVT_MENU, forward, id_undo);
+  dialog.Bind(wxEVT_MENU, [forward, show_in_force](wxCommandEvent& event) {
+    if (!revert_typing(wxWindow::FindFocus(), show_in_force)) forward(event);
+  }, id_undo);
   dialog.Bind(wxEVT_MENU, forward, id_redo);
 }
 

@@ -32,10 +32,19 @@ constexpr char no_help[] = "";
 
 const std::vector<menu>& main_menus() {
   static const std::vector<menu> menus = {
+      // Open and Save are the Tweak menu's import and export under the names
+      // and keys every program uses; Save writes the effect's own file
+      // without asking once it has one.
       {"&File",
-       {{item_kind::normal, id_print_screen, "&Print Screen", no_key, no_help, {}},
-        {item_kind::normal, id_export_frames, "Export &Frames\u2026", "Ctrl+Shift+E", no_help, {}},
+       {{item_kind::normal, id_open, "&Open\u2026", "Ctrl+O", "Opens an effect file", {}},
         {item_kind::recent_files, id_open_recent, "Open &Recent", no_key, no_help, {}},
+        {item_kind::normal, id_save, "&Save", "Ctrl+S", "Saves the effect to its file", {}},
+        {item_kind::normal, id_save_as, "Save &As\u2026", "Ctrl+Shift+S",
+         "Saves the effect to a file of your choice", {}},
+        {item_kind::separator, wxID_SEPARATOR, "", no_key, no_help, {}},
+        {item_kind::normal, id_print_screen, "&Print Screen", no_key, no_help, {}},
+        {item_kind::normal, id_export_frames, "Export &Frames\u2026", "Ctrl+Shift+E", no_help, {}},
+        {item_kind::separator, wxID_SEPARATOR, "", no_key, no_help, {}},
         {item_kind::normal, id_quit, "&Quit", no_key, no_help, {}}}},
       // The items' labels follow the edit they would act on (MyFrame).
       {"&Edit",

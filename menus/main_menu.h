@@ -26,10 +26,15 @@ enum menu_id : int {
   id_change_color_map = 154,
   id_export_particle_info = 155,
   id_import_particle_info = 156,
+  id_open = 157,
+  id_save = 158,
+  id_save_as = 159,
   // The "Open Recent" entries, newest first: ten ids from here.
   id_first_recent_file = 260,
   id_last_recent_file = 269,
   id_open_recent = 270,
+  // The disabled "(none)" that Open Recent shows while it lists no file.
+  id_no_recent_files = 272,
   id_reload_textures = 271,
   id_quit = wxID_EXIT,
   id_undo = wxID_UNDO,

@@ -84,8 +84,9 @@ void gl_texture_loader::delete_texture(std::uint32_t texture) {
   glDeleteTextures(1, &name);
 }
 
-std::vector<std::string> gl_texture_loader::reload_textures(bool every_texture) {
-  std::vector<std::string> faults;
+gl_texture_loader::reload_result gl_texture_loader::reload_textures(bool every_texture) {
+  reload_result result;
+  std::vector<std::string>& faults = result.faults;
   for (auto& [texture, source] : sources_) {
     const file_stamp now = stamp_of(source.file);
     if (!every_texture) {
@@ -95,6 +96,7 @@ std::vector<std::string> gl_texture_loader::reload_textures(bool every_texture) 
     }
     source.read = now;
     source.seen = now;
+    result.any_read = true;
     try {
       upload(load_image(source.file), texture);
       source.failing = false;
@@ -103,7 +105,7 @@ std::vector<std::string> gl_texture_loader::reload_textures(bool every_texture) 
       source.failing = true;
     }
   }
-  return faults;
+  return result;
 }
 
 }  // namespace brismere

@@ -40,9 +40,15 @@ class gl_texture_loader : public texture_loader {
   // only files that changed since they were read, and only once they look the
   // same on two calls in a row: editors often write a file in several steps.
   // A file that cannot be read leaves its texture as it was. Returns
-  // "<file>: <fault>" for each such failure; without `every_texture` a file
-  // that goes on failing is returned only once, until it changes again.
-  std::vector<std::string> reload_textures(bool every_texture);
+  // "<file>: <fault>" for each such failure (without `every_texture` a file
+  // that goes on failing is returned only once, until it changes again), and
+  // whether any file was read again, so that whoever shows a texture's
+  // picture can show it anew.
+  struct reload_result {
+    std::vector<std::string> faults;
+    bool any_read = false;
+  };
+  reload_result reload_textures(bool every_texture);
 
   // "<file>: <fault>" for the last load that failed; empty after a success.
   const std::string& last_fault() const { return last_fault_; }

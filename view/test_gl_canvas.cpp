@@ -76,11 +76,13 @@ void TestGLCanvas::StartTextures() {
 
 void TestGLCanvas::ReloadTextures(bool every_texture) {
   if (!MakeContextCurrent()) return;
-  for (const std::string& fault : textures.reload_textures(every_texture)) {
+  const gl_texture_loader::reload_result reload = textures.reload_textures(every_texture);
+  for (const std::string& fault : reload.faults) {
     wxLogWarning("A particle texture could not be read again (%s); the last image read from it "
                  "stays in use.",
                  wxString(fault.c_str(), wxConvFile));
   }
+  if (reload.any_read || every_texture) textures_read_again.notify();
   if (!every_texture || document_.session().bind_texture()) return;
   wxLogWarning("The particle texture \"%s\" could not be loaded (%s); new particles keep the "
                "texture they had.",

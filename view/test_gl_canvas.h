@@ -7,6 +7,7 @@
 #include <wx/glcanvas.h>
 #include <wx/timer.h>
 
+#include "document/change_signal.h"
 #include "document/effect_document.h"
 #include "engine/packed_color.h"
 #include "render/frame_drawing.h"
@@ -79,6 +80,9 @@ class TestGLCanvas : public wxGLCanvas {
   // the user is told: once per change on disk, or each time every texture is
   // asked for.
   void ReloadTextures(bool every_texture);
+  // Told after ReloadTextures read any texture file again: whatever shows a
+  // texture's picture shows it anew.
+  change_signal textures_read_again;
 
   // Why the last texture load failed ("<file>: <fault>"); empty after a
   // success or before any load.

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 #include <wx/weakref.h>
@@ -49,11 +50,16 @@ TEST(MainWindow, MenuBarHasFileEditTweakThenViewWithTheirItemsInOrder) {
   EXPECT_EQ(bar->GetMenuLabel(3), "&Playback");
   EXPECT_EQ(bar->GetMenuLabel(4), "&View");
 
-  // "&Quit" stays last.
+  // The files first, as in every program; "&Quit" stays last.
   expect_items(bar->GetMenu(0),
-               {{"&Print Screen", 132},
-                {wxString::FromUTF8("Export &Frames\u2026\tCtrl+Shift+E").ToStdString(), 300},
+               {{wxString::FromUTF8("&Open\u2026\tCtrl+O").ToStdString(), 157},
                 {"Open &Recent", 270},
+                {"&Save\tCtrl+S", 158},
+                {wxString::FromUTF8("Save &As\u2026\tCtrl+Shift+S").ToStdString(), 159},
+                {"", wxID_SEPARATOR},
+                {"&Print Screen", 132},
+                {wxString::FromUTF8("Export &Frames\u2026\tCtrl+Shift+E").ToStdString(), 300},
+                {"", wxID_SEPARATOR},
                 {"&Quit", 5006}});
   expect_items(bar->GetMenu(1), {{"&Undo\tCtrl+Z", wxID_UNDO}, {"&Redo\tCtrl+Shift+Z", wxID_REDO}});
   expect_items(bar->GetMenu(2), {{"&Export Particle Info", 155},
@@ -82,6 +88,30 @@ TEST(MainWindow, OpensTitledAtItsSizeWithTheCanvasFillingTheClientArea) {
   EXPECT_EQ(canvas->GetParent(), frame);
   EXPECT_EQ(canvas->GetName(), "TestGLCanvas");
   EXPECT_EQ(canvas->GetSize(), frame->GetClientSize());
+}
+
+// Shrunk as far as the user can, the window keeps its menus whole and a view
+// to draw in.
+TEST(MainWindow, HasAMinimumSizeThatHoldsItsMenus) {
+  MyFrame* frame = gui::main_frame();
+  TestGLCanvas* canvas = gui::shown_canvas();
+  ASSERT_NE(canvas, nullptr);
+  int criticals = 0;
+  const guint handler = g_log_set_handler(
+      "Gtk", GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL | G_LOG_FLAG_RECURSION),
+      [](const gchar*, GLogLevelFlags, const gchar* message, gpointer count) {
+        ++*static_cast<int*>(count);
+        ADD_FAILURE() << message;
+      },
+      &criticals);
+  frame->SetSize(wxSize(40, 30));
+  gui::pump(gui::milliseconds(200));
+  g_log_remove_handler("Gtk", handler);
+  EXPECT_EQ(criticals, 0);
+  EXPECT_GE(frame->GetClientSize().x, frame->GetMenuBar()->GetBestSize().x);
+  EXPECT_GE(frame->GetClientSize().x, 320);
+  EXPECT_GT(canvas->GetSize().y, 0);
+  EXPECT_TRUE(gui::shown_messages().empty());
 }
 
 TEST(MainWindow, QuitDestroysTheFrameWithoutPrompt) {

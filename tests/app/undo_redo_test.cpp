@@ -222,4 +222,62 @@ TEST_F(UndoRedoTest, CtrlZUndoesAndCtrlShiftZAndCtrlYRedo) {
   }
 }
 
+
+// Text typed and not yet committed is the newest change: Ctrl+Z first puts
+// the field back to the value in force, and only the next one undoes the
+// last committed edit, whose redo then survives leaving the field.
+TEST_F(UndoRedoTest, CtrlZInAFieldBeingTypedInRevertsTheTypingBeforeItUndoes) {
+  struct typing_case {
+    const char* name;
+    std::function<wxTextCtrl*()> field;
+    const char* typed;
+    const char* in_force;
+  };
+  const typing_case cases[] = {
+      {"parameter editor", [&] { return editors.params->emit_rate_ctrl; }, "77", "2"},
+      {"colour map's selected point",
+       [&] {
+         gui::send_list_selection(editors.colors->box, 0);
+         return editors.colors->selected_fields.components[3];
+       },
+       "7", "100"},
+      {"colour map's new point", [&] { return editors.colors->new_fields.key; }, "1", "0"},
+  };
+  for (const typing_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const float force_before = emitter->g;
+    gui::send_text_enter(editors.params->force_ctrl, "0.5");
+    const std::vector<color_point> points_before = emitter->color_fun.copy_points();
+    wxTextCtrl* field = c.field();
+    dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(field))->Raise();
+    field->SetFocus();
+    field->SelectAll();
+    wxUIActionSimulator keys;
+    // Without a window manager, keys go to the window under the pointer.
+    keys.MouseMove(field->GetScreenRect().GetPosition() + wxPoint(3, 3));
+    gui::pump(gui::milliseconds(100));
+    keys.Text(c.typed);
+    ASSERT_TRUE(gui::pump_until([&] { return field->GetValue() == c.typed; }));
+    ASSERT_TRUE(field->IsModified());
+
+    keys.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(gui::pump_until([&] { return field->GetValue() == c.in_force; }))
+        << field->GetValue();
+    EXPECT_FALSE(field->IsModified());
+    EXPECT_EQ(emitter->g, 0.5f);
+    EXPECT_EQ(edit_item(wxID_UNDO), "Undo Change Force");
+
+    keys.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(gui::pump_until([&] { return emitter->g == force_before; }));
+    // Leaving the field commits nothing: the redo is still there.
+    canvas->SetFocus();
+    gui::pump(gui::milliseconds(100));
+    EXPECT_EQ(edit_item(wxID_REDO), "Redo Change Force");
+    EXPECT_TRUE(same_points(emitter->color_fun.points(), points_before));
+    gui::send_menu(frame, wxID_REDO);
+    EXPECT_EQ(emitter->g, 0.5f);
+    gui::send_text_enter(editors.params->force_ctrl, "0");
+  }
+}
+
 }  // namespace brismere

@@ -142,6 +142,27 @@ TEST_F(ImportCommandTest, ABlockWithoutItsClosingTagGivesTheDefaultEmitter) {
   EXPECT_TRUE(gui::shown_messages().empty());
 }
 
+// A number its setting cannot take keeps the default, and the user is told
+// which entries were passed over; the rest of the file is read.
+TEST_F(ImportCommandTest, EntriesTheirSettingsCannotTakeKeepTheDefaultsAndAreNamed) {
+  gui::set_up_live_emitter(change_everything);
+  // Beyond the largest float.
+  const std::string huge = "4" + std::string(40, '0');
+  put_file(folder.file("odd.spe"),
+           block("lifespan: 99999999999\nemit_rate: 7\nspeed: " + huge + "\ng: 0.25"));
+  import_from(folder.file("odd.spe"));
+  EXPECT_EQ(emitter->lifespan, 120);
+  EXPECT_EQ(emitter->speed, 0.5f);
+  EXPECT_EQ(emitter->emit_rate, 7);
+  EXPECT_EQ(emitter->g, 0.25f);
+  ASSERT_EQ(gui::shown_messages().size(), 1u);
+  const wxString& message = gui::shown_messages().front();
+  EXPECT_TRUE(message.Contains("odd.spe")) << message;
+  EXPECT_TRUE(message.Contains("lifespan: 99999999999")) << message;
+  EXPECT_TRUE(message.Contains("speed: " + huge)) << message;
+  EXPECT_FALSE(message.Contains("emit_rate")) << message;
+}
+
 // A file without an emitter block is no emitter file: it is refused, and the
 // user's emitter, its particles and the editors open on it stay as they were.
 TEST_F(ImportCommandTest, AFileWithoutAnEmitterBlockIsRefusedAndChangesNothing) {

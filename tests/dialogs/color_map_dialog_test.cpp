@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,9 @@ TEST_F(ColorMapDialogTest, OpensModelessListingTheEmitterPointsWithNothingSelect
   EXPECT_EQ(shown_rows(), (rows{first_row, second_row, last_row}));
   EXPECT_EQ(dialog->box->GetSelection(), wxNOT_FOUND);
   EXPECT_EQ(texts(dialog->new_fields), zero_fields);
-  EXPECT_EQ(texts(dialog->selected_fields), zero_fields);
+  // No point to edit: the selected point's fields are empty and take no typing.
+  EXPECT_EQ(texts(dialog->selected_fields), field_texts{});
+  for (wxTextCtrl* field : fields_of(dialog->selected_fields)) EXPECT_FALSE(field->IsEnabled());
 }
 
 TEST_F(ColorMapDialogTest, ControlsKeepTheirOrderAndArrangement) {
@@ -254,6 +257,44 @@ TEST_F(ColorMapDialogTest, DeleteAndChangeWithNoRowSelectedChangeNothing) {
   }
 }
 
+// A point that is gone leaves no fields that seem to edit it: they clear
+// whenever the list has no selection (after a delete, an add, or an undo that
+// took the selected row away) and come back with the next selection.
+TEST_F(ColorMapDialogTest, TheSelectedFieldsClearWhenTheirPointGoesAndFollowTheNextSelection) {
+  struct losing_case {
+    const char* name;
+    std::function<void()> lose_selection;
+  };
+  const losing_case cases[] = {
+      {"delete", [&] { press(id_delete); }},
+      {"add", [&] { add_point({"0.5", "0", "255", "0", "255"}); }},
+      {"undo that takes the selected row away",
+       [&] {
+         add_point({"0.6", "1", "2", "3", "4"});
+         select(int(dialog->box->GetCount()) - 1);
+         gui::send_menu(gui::main_frame(), wxID_UNDO);
+       }},
+  };
+  for (const losing_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    select(1);
+    ASSERT_NE(texts(dialog->selected_fields), field_texts{});
+    c.lose_selection();
+    EXPECT_EQ(dialog->box->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(texts(dialog->selected_fields), field_texts{});
+    for (wxTextCtrl* field : fields_of(dialog->selected_fields)) EXPECT_FALSE(field->IsEnabled());
+    EXPECT_FALSE(dialog->selected_fields.picker->IsEnabled());
+
+    select(0);
+    EXPECT_EQ(texts(dialog->selected_fields), (field_texts{"0", "255", "255", "255", "100"}));
+    for (wxTextCtrl* field : fields_of(dialog->selected_fields)) EXPECT_TRUE(field->IsEnabled());
+    gui::send_text_enter(dialog->selected_fields.components[3], "50");
+    EXPECT_EQ(shown_rows()[0], "0.00 :: (255 , 255 , 255, 050)");
+    EXPECT_EQ(emitter_rows(), shown_rows());
+    gui::send_menu(gui::main_frame(), wxID_UNDO);
+  }
+}
+
 TEST_F(ColorMapDialogTest, DeletingTheLastPointLeavesTheWhiteFallback) {
   for (int left = 3; left > 0; --left) {
     select(0);
@@ -282,6 +323,23 @@ TEST_F(ColorMapDialogTest, AComponentOutsideZeroTo255IsRefusedAndTheFieldReverts
   EXPECT_EQ(texts(dialog->selected_fields), (field_texts{"0.3", "255", "1", "2", "140"}));
   EXPECT_EQ(shown_rows()[1], "0.30 :: (255 , 001 , 002, 140)");
   EXPECT_EQ(emitter_rows(), shown_rows());
+}
+
+// The colour map's numbers are checked by the rule every editor uses, and a
+// refusal says why under the fields.
+TEST_F(ColorMapDialogTest, ARefusedNumberSaysWhyAndATakenOneClearsTheReason) {
+  EXPECT_EQ(dialog->refusal_line->GetLabel(), "");
+  gui::send_text_enter(dialog->new_fields.components[0], "300");
+  EXPECT_EQ(dialog->refusal_line->GetLabel(), "Red takes whole numbers from 0 to 255");
+  gui::send_text_enter(dialog->new_fields.key, "1.5");
+  EXPECT_EQ(dialog->refusal_line->GetLabel(), "Position takes numbers from 0 to 1");
+  gui::send_text_enter(dialog->new_fields.components[3], "12");
+  EXPECT_EQ(dialog->refusal_line->GetLabel(), "");
+  select(1);
+  type(dialog->selected_fields, {"0.3", "1", "x", "2", "3"});
+  press(id_change);
+  EXPECT_TRUE(dialog->refusal_line->GetLabel().Contains("Green takes whole numbers"))
+      << dialog->refusal_line->GetLabel();
 }
 
 TEST_F(ColorMapDialogTest, AComponentOf300FromAFileIsShownAsHeldAndKeptByAChange) {

@@ -12,6 +12,7 @@
 #include <wx/filefn.h>
 #include <wx/imagpng.h>
 #include <wx/statbmp.h>
+#include <wx/statusbr.h>
 
 #include "app/my_frame.h"
 #include "dialogs/tweak_bitmap_dialog.h"
@@ -241,6 +242,51 @@ TEST_F(TweakBitmapDialogTest, AFileThatIsNoImageKeepsThePreviousTextureDrawingAn
   choose(choice_of(dialog), "flare.bw");
   EXPECT_EQ(emitter.texture_file, "particle_images\\flare.bw");
   EXPECT_TRUE(dialog->preview->GetBitmap().IsOk());
+}
+
+// The preview shows the picture the view draws with: when the texture's file
+// changes on disk, and at once on Reload Textures (F5), which the status bar
+// confirms.
+TEST_F(TweakBitmapDialogTest, ThePreviewFollowsTheTextureFileOnDiskAndOnReload) {
+  struct reload_case {
+    const char* name;
+    const char* new_picture;
+    bool by_reload;
+  };
+  const reload_case cases[] = {{"changed on disk", "flare.bw", false},
+                               {"Reload Textures", "square.rgb", true}};
+  TweakBitmapDialog* dialog = open_dialog();
+  ASSERT_NE(dialog, nullptr);
+  const fs::path texture = work / "particle_images" / "particle8.rgb";
+  for (const reload_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const wxImage before = dialog->preview->GetBitmap().ConvertToImage();
+    fs::copy_file(work / "particle_images" / c.new_picture, texture,
+                  fs::copy_options::overwrite_existing);
+    // What a dialog opened now previews: the new picture.
+    TweakBitmapDialog* fresh = open_dialog();
+    ASSERT_NE(fresh, nullptr);
+    const wxImage wanted = fresh->preview->GetBitmap().ConvertToImage();
+    fresh->Destroy();
+    ASSERT_NE(std::string(reinterpret_cast<const char*>(before.GetData()),
+                          before.GetWidth() * before.GetHeight() * 3),
+              std::string(reinterpret_cast<const char*>(wanted.GetData()),
+                          wanted.GetWidth() * wanted.GetHeight() * 3));
+    const auto shows_wanted = [&] {
+      const wxImage shown = dialog->preview->GetBitmap().ConvertToImage();
+      return shown.GetSize() == wanted.GetSize() &&
+             std::equal(shown.GetData(), shown.GetData() + shown.GetWidth() * shown.GetHeight() * 3,
+                        wanted.GetData());
+    };
+    if (c.by_reload) {
+      gui::send_menu(gui::main_frame(), id_reload_textures);
+      EXPECT_TRUE(shows_wanted());
+      EXPECT_EQ(gui::main_frame()->GetStatusBar()->GetStatusText(0), "Textures reloaded");
+    } else {
+      EXPECT_TRUE(gui::pump_until(shows_wanted));
+    }
+  }
+  EXPECT_TRUE(gui::shown_messages().empty());
 }
 
 TEST_F(TweakBitmapDialogTest, ACurrentTextureOutsideTheFolderLeavesNothingSelected) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 
 #include "app/my_frame.h"
 #include "dialogs/tweak_params_dialog.h"
@@ -158,6 +159,56 @@ TEST_F(TweakParamsDialogTest, RejectedTextRevertsToTheValueInForceAndChangesNoth
     EXPECT_EQ(text(c.field), c.reverted);
     EXPECT_TRUE(parameters(*emitter) == before);
   }
+}
+
+// Every value the file format allows is taken; a refused text says why under
+// the fields (no box stops the typing), and an effect that can show nothing
+// says why in the main window's status bar.
+TEST_F(TweakParamsDialogTest, AFieldTakesWhatItsSettingTakesAndARefusalSaysWhy) {
+  TweakParamsDialog* dialog = open_dialog();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_NE(dialog->refusal_line, nullptr);
+  EXPECT_EQ(dialog->refusal_line->GetLabel(), "");
+  struct refusal_case {
+    wxTextCtrl* field;
+    const char* typed;
+    const char* reverted;
+    const char* why;
+  };
+  const refusal_case refused[] = {
+      {dialog->lifespan_ctrl, "99999999999", "120", "Lifespan takes whole numbers"},
+      {dialog->emit_rate_ctrl, "2.5", "2", "is not a whole number: Emit Rate takes whole numbers"},
+      {dialog->speed_ctrl, "fast", "0.50", "is not a number: Speed takes numbers"},
+  };
+  const parameters before(*emitter);
+  for (const refusal_case& c : refused) {
+    SCOPED_TRACE(c.typed);
+    gui::send_text_enter(c.field, c.typed);
+    EXPECT_EQ(text(c.field), c.reverted);
+    EXPECT_TRUE(dialog->refusal_line->GetLabel().Contains(wxString::FromUTF8(c.why)))
+        << dialog->refusal_line->GetLabel();
+    EXPECT_TRUE(parameters(*emitter) == before);
+  }
+
+  gui::send_text_enter(dialog->speed_ctrl, "99999999999");
+  EXPECT_EQ(emitter->speed, 99999999999.0f);
+  EXPECT_EQ(dialog->refusal_line->GetLabel(), "");
+
+  wxStatusBar* bar = gui::main_frame()->GetStatusBar();
+  const auto first_field = [bar] { return bar->GetStatusText(0); };
+  EXPECT_FALSE(first_field().StartsWith("Nothing shows"));
+  gui::send_text_enter(dialog->lifespan_ctrl, "-5");
+  EXPECT_EQ(emitter->lifespan, -5);
+  EXPECT_TRUE(gui::pump_until(
+      [&] { return first_field() == "Nothing shows: Lifespan is 0 or less"; }))
+      << first_field();
+  gui::send_text_enter(dialog->lifespan_ctrl, "60");
+  gui::send_text_enter(dialog->emit_rate_ctrl, "0");
+  EXPECT_TRUE(gui::pump_until(
+      [&] { return first_field() == "Nothing shows: Emit Rate is 0 or less"; }))
+      << first_field();
+  gui::send_text_enter(dialog->emit_rate_ctrl, "3");
+  EXPECT_TRUE(gui::pump_until([&] { return !first_field().StartsWith("Nothing shows"); }));
 }
 
 TEST_F(TweakParamsDialogTest, DefaultDirectionRevertsTo180) {

@@ -4,6 +4,7 @@
 
 #include <gtk/gtk.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 
 namespace brismere {
 
@@ -97,20 +98,50 @@ void chooser_user::act() {
     seen_.folder = folder;
     seen_.title = wxString::FromUTF8(gtk_window_get_title(GTK_WINDOW(chooser)));
     typed_into_ = chooser;
-    GtkWidget* widget = find_descendant(chooser, GTK_TYPE_FILE_CHOOSER_WIDGET);
-    g_signal_emit_by_name(widget, "location-popup", static_cast<const char*>(reply_.typed.utf8_str()));
+    type_into(chooser);
     return;
   }
   if (chooser != typed_into_) return;
-  // A tick later, as a user presses the button after typing.
+  // A tick later, as a user presses the button after typing, once the field
+  // shows what was typed and has the keyboard: the chooser, still filling in
+  // the folder it opened on, may have taken either away meanwhile (an accept
+  // then answers from the file list, where nothing is chosen, and nothing
+  // happens), and the user types again. A name the chooser completed in the
+  // field (its suggestion, selected) is deleted first, as the user answers
+  // for what they typed.
   if (!accepted_) {
+    GtkWidget* field = gtk_window_get_focus(GTK_WINDOW(chooser));
+    const wxString shown =
+        field && GTK_IS_ENTRY(field) ? wxString::FromUTF8(gtk_entry_get_text(GTK_ENTRY(field)))
+                                     : wxString();
+    if (shown != reply_.typed) {
+      if (shown.StartsWith(reply_.typed) &&
+          gtk_editable_get_selection_bounds(GTK_EDITABLE(field), nullptr, nullptr)) {
+        gtk_editable_delete_selection(GTK_EDITABLE(field));
+      } else {
+        type_into(chooser);
+      }
+      return;
+    }
     accepted_ = true;
+    accepted_at_ = std::chrono::steady_clock::now();
     gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
     return;
   }
-  // Still there with no question asked: the chooser went into a typed
-  // folder, or would not take the name. The user gives up.
-  if (++ticks_since_accepting_ >= 10) gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+  // The chooser checks the typed name off the main thread and answers (or
+  // asks, and answers a while after the question too) later: hundreds of
+  // milliseconds on a loaded machine. Still there once it shows the typed
+  // folder (it went into it), or far beyond that while (it would not take
+  // the name): the user gives up.
+  const wxString folder = from_gtk(gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser)));
+  const bool went_into_folder = wxFileName::DirName(folder) == wxFileName::DirName(reply_.typed);
+  const bool waited_long = std::chrono::steady_clock::now() - accepted_at_ > patience;
+  if (went_into_folder || waited_long) gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+}
+
+void chooser_user::type_into(GtkWidget* chooser) {
+  GtkWidget* widget = find_descendant(chooser, GTK_TYPE_FILE_CHOOSER_WIDGET);
+  g_signal_emit_by_name(widget, "location-popup", static_cast<const char*>(reply_.typed.utf8_str()));
 }
 
 }  // namespace gui

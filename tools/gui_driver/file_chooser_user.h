@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 class wxFileDialog;
+typedef struct _GtkWidget GtkWidget;
 
 namespace brismere {
 
@@ -36,13 +37,13 @@ struct chooser_seen {
 
 // A user at the chooser on screen from construction to destruction, acting
 // once every 50 ms on what the screen shows: once the chooser shows its
-// folder, types `reply.typed` and presses its accept button; every message
-// box that comes up (the chooser's own overwrite question, or the program's)
-// is answered with `reply.replace`. A declined question leads back to the
-// chooser, which the user then cancels, as they cancel a chooser that is
-// still there half a second after accepting (a typed folder opens instead of
-// answering). Anything still open after 20 seconds is cancelled and counts as
-// timed out.
+// folder, types `reply.typed` and, once the field shows it and has the
+// keyboard, presses its accept button; every message box that comes up (the
+// chooser's own overwrite question, or the program's) is answered with
+// `reply.replace`. A declined question leads back to the chooser, which the
+// user then cancels, as they cancel a chooser that is still there after
+// accepting once it has gone into the typed folder, or five seconds on.
+// Anything still open after 20 seconds is cancelled and counts as timed out.
 class chooser_user {
  public:
   explicit chooser_user(const chooser_reply& reply);
@@ -55,6 +56,12 @@ class chooser_user {
 
  private:
   void act();
+  // Types reply_.typed into the chooser's location field.
+  void type_into(GtkWidget* chooser);
+
+  // Ten times the longest the chooser took to answer an accept on a machine
+  // running twelve jobs on two cores.
+  static constexpr std::chrono::seconds patience{5};
 
   chooser_reply reply_;
   std::chrono::steady_clock::time_point deadline_;
@@ -62,7 +69,7 @@ class chooser_user {
   bool timed_out_ = false;
   const void* typed_into_ = nullptr;
   bool accepted_ = false;
-  int ticks_since_accepting_ = 0;
+  std::chrono::steady_clock::time_point accepted_at_;
   bool give_up_ = false;
   unsigned source_ = 0;
 };
