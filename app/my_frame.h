@@ -93,6 +93,13 @@ class MyFrame : public wxFrame {
   // Runs the emitter at playback_speeds[index] and checks its menu item.
   void ChooseSpeed(std::size_t index);
   void ShowStatusBar(bool shown);
+  // Lays the status bar's fields out for their texts in its font, with or
+  // without the particle limit's note.
+  void ShowStatusFields(wxStatusBar& bar, bool limit_shown);
+  // A first run's window is as wide as its status bar needs (within the
+  // display), so that no figure is cut in a large font.
+  void FitStatusBar();
+  bool limit_field_shown_ = false;
   // The Pause/Resume item and the status bar follow the playback state.
   void ShowPlaybackState();
 

@@ -19,10 +19,12 @@ int playback::advance(standard_emitter& emitter, nanoseconds now) {
   return steps;
 }
 
-void playback::frame_drawn(nanoseconds draw_time, std::size_t particles_drawn) {
+void playback::frame_drawn(nanoseconds draw_time, const draw_budget::drawn_part& part,
+                           std::size_t live) {
   ++frames_since_figures_;
   last_draw_time_ = draw_time;
-  budget_.frame_drawn(particles_drawn, draw_time);
+  last_left_out_ = std::min(part.first, live);
+  budget_.frame_drawn(part.cost, last_left_out_ > 0, draw_time);
 }
 
 void playback::restart(standard_emitter& emitter, nanoseconds now) {
@@ -43,7 +45,7 @@ void playback::set_speed(int steps_per_second, nanoseconds now) {
 playback_figures playback::take_figures(const standard_emitter& emitter, nanoseconds now) {
   playback_figures figures;
   figures.live_particles = emitter.particles.size();
-  figures.drawn_particles = budget_.particles_to_draw(figures.live_particles);
+  figures.left_out_particles = std::min(last_left_out_, figures.live_particles);
   const double seconds = std::chrono::duration<double>(now - figures_since_).count();
   if (seconds > 0) {
     figures.steps_per_second = double(steps_since_figures_) / seconds;

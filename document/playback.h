@@ -28,9 +28,9 @@ struct playback_figures {
   // The chosen speed, one of playback_speeds.
   int speed = simulation_clock::normal_steps_per_second;
   bool emission_held_back = false;
-  // How many of the live particles, the newest, the view draws: all of them
-  // unless drawing them takes too long (see draw_budget).
-  std::size_t drawn_particles = std::numeric_limits<std::size_t>::max();
+  // How many of the live particles, the oldest, the last frame left out:
+  // none unless drawing them all takes too long (see draw_budget).
+  std::size_t left_out_particles = 0;
 };
 
 // Runs an emitter by the simulation clock, drawing from a random sequence of
@@ -55,11 +55,15 @@ class playback {
   // max_particle_steps_per_frame; returns how many ran.
   int advance(standard_emitter& emitter, nanoseconds now);
 
-  // How many of `live` particles, the newest, the next frame draws.
-  std::size_t particles_to_draw(std::size_t live) const { return budget_.particles_to_draw(live); }
+  // The newest of `emitter`'s particles the next frame can afford (see
+  // draw_budget::part_to_draw).
+  draw_budget::drawn_part part_to_draw(const standard_emitter& emitter, const view_box& shown,
+                                       double pixels_per_unit) const {
+    return budget_.part_to_draw(emitter.particles, shown, pixels_per_unit);
+  }
 
-  // A frame drew `particles_drawn` particles, taking `draw_time`.
-  void frame_drawn(nanoseconds draw_time, std::size_t particles_drawn);
+  // A frame drew `part` of `live` particles, taking `draw_time`.
+  void frame_drawn(nanoseconds draw_time, const draw_budget::drawn_part& part, std::size_t live);
 
   // Drops every particle and restarts the random sequence and the clock, so
   // that the effect replays exactly the frames of a fresh start. Pause and
@@ -93,6 +97,8 @@ class playback {
   std::int64_t steps_since_figures_ = 0;
   std::int64_t frames_since_figures_ = 0;
   nanoseconds last_draw_time_{0};
+  // How many particles the last frame left out, the oldest.
+  std::size_t last_left_out_ = 0;
 };
 
 }  // namespace brismere

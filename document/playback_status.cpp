@@ -31,12 +31,13 @@ std::array<std::string, playback_status_field_count> playback_status_fields(
     const playback_figures& figures) {
   std::string particles = std::to_string(figures.live_particles) +
                           (figures.live_particles == 1 ? " particle" : " particles");
-  if (figures.emission_held_back) particles += " (limit reached: emission held back)";
-  if (figures.drawn_particles < figures.live_particles) {
-    particles += " (newest " + std::to_string(figures.drawn_particles) + " drawn)";
+  if (figures.left_out_particles > 0) {
+    particles += " (newest " +
+                 std::to_string(figures.live_particles - figures.left_out_particles) + " drawn)";
   }
   const std::string speed = speed_label(figures.speed);
   return {particles,
+          figures.emission_held_back ? "Particle limit reached: no new particles" : "",
           one_decimal(figures.steps_per_second) + " steps/s",
           one_decimal(figures.frames_per_second) + " frames/s",
           "draw " + one_decimal(figures.last_draw_ms) + " ms",

@@ -7,12 +7,14 @@
 
 namespace brismere {
 
-// The status bar's fields, in order: live particles (whether the particle
-// limit holds emission back, and how many the view draws when it cannot
-// draw them all in time), steps per second, frames per second,
-// the last frame's drawing time, and the playback state. UTF-8; numbers
-// with a full stop whatever the locale.
-inline constexpr int playback_status_field_count = 5;
+// The status bar's fields, in order: live particles (with how many the view
+// draws when it cannot draw them all in time), why no particle is born while
+// the particle limit holds emission back (empty otherwise: a field of its
+// own, so that it can be read in full when the view goes dark), steps per
+// second, frames per second, the last frame's drawing time, and the
+// playback state. UTF-8; numbers with a full stop whatever the locale.
+inline constexpr int playback_status_field_count = 6;
+inline constexpr int limit_status_field = 1;
 std::array<std::string, playback_status_field_count> playback_status_fields(
     const playback_figures& figures);
 

@@ -116,8 +116,11 @@ void TestGLCanvas::InitGL() {
 
 void TestGLCanvas::Render() {
   RenderWith([this](const std::vector<particle>& particles) {
-    particles_drawn = document_.particles_to_draw();
-    batch.draw(particles, particles.size() - particles_drawn);
+    const view_box shown = shown_view(document_.zoom());
+    const wxSize device = DeviceSize();
+    const double pixels_per_unit = shown.width() > 0 ? device.x / shown.width() : 0;
+    drawn_part = document_.part_to_draw(shown, pixels_per_unit);
+    batch.draw(particles, drawn_part.first);
   });
 }
 
@@ -173,7 +176,7 @@ void TestGLCanvas::OnPaint(wxPaintEvent&) {
   const auto started = frame_loop_now();
   DrawFrame();
   SwapBuffers();
-  document_.frame_drawn(frame_loop_now() - started, particles_drawn);
+  document_.frame_drawn(frame_loop_now() - started, drawn_part);
   // GTK sends no further idle event after a paint unless something else
   // happens, which would freeze the frame loop after a few frames; asking
   // for exactly one more keeps idle events and paints alternating one for

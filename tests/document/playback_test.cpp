@@ -97,7 +97,8 @@ TEST_F(PlaybackTest, FiguresAreRatesSinceTheyWereLastTaken) {
   // Thirty frames of 33.3 ms in a second, two steps each, the last drawn in 4.5 ms.
   for (int frame = 1; frame <= 30; ++frame) {
     player.advance(emitter, nanoseconds(frame * 1'000'000'000LL / 30));
-    player.frame_drawn(frame == 30 ? nanoseconds(4'500'000) : milliseconds(20), 100);
+    player.frame_drawn(frame == 30 ? nanoseconds(4'500'000) : milliseconds(20), {0, 800},
+                       emitter.particles.size());
   }
   playback_figures figures = player.take_figures(emitter, milliseconds(1000));
   EXPECT_EQ(figures.live_particles, emitter.particles.size());
@@ -107,12 +108,12 @@ TEST_F(PlaybackTest, FiguresAreRatesSinceTheyWereLastTaken) {
   EXPECT_FALSE(figures.paused);
   EXPECT_EQ(figures.speed, 60);
   EXPECT_FALSE(figures.emission_held_back);
-  EXPECT_EQ(figures.drawn_particles, figures.live_particles);
+  EXPECT_EQ(figures.left_out_particles, 0u);
 
   // Paused for half a second: no steps, frames only when asked for.
   player.pause();
   player.advance(emitter, milliseconds(1500));
-  player.frame_drawn(milliseconds(3), 100);
+  player.frame_drawn(milliseconds(3), {0, 800}, emitter.particles.size());
   figures = player.take_figures(emitter, milliseconds(1500));
   EXPECT_DOUBLE_EQ(figures.steps_per_second, 0);
   EXPECT_DOUBLE_EQ(figures.frames_per_second, 2);
