@@ -9,9 +9,15 @@ playback::playback(nanoseconds now) : clock_(now), figures_since_(now) {}
 int playback::advance(standard_emitter& emitter, nanoseconds now) {
   const int due = clock_.advance(now);
   int steps = 0;
+  // Measured here rather than by the caller's times, which stand still
+  // while the steps run.
+  const auto started = std::chrono::steady_clock::now();
   for (std::size_t moved = 0; steps < due; ++steps) {
     moved += emitter.particles.size();
-    if (steps > 0 && moved > max_particle_steps_per_frame) break;
+    if (steps > 0 && (moved > max_particle_steps_per_frame ||
+                      std::chrono::steady_clock::now() - started > max_step_time)) {
+      break;
+    }
     emitter.step(random_);
   }
   steps_since_restart_ += steps;

@@ -45,14 +45,18 @@ class playback {
   explicit playback(nanoseconds now);
 
   // A frame's steps stop once they have moved this many particles in all,
-  // about an eighth of a second at the step's usual 10 ns a particle, and
-  // the rest are dropped as the clock drops a slow frame's: with millions of
-  // particles alive the effect slows down, and the editor still answers
-  // several times a second. At least one step always runs.
+  // about an eighth of a second at the step's usual 10 ns a particle, or
+  // once they have taken max_step_time on the steady clock, whichever comes
+  // first (a busy machine, or settings that make the step dearer, can cost
+  // five times that), and the rest are dropped as the clock drops a slow
+  // frame's: with millions of particles alive the effect slows down, and the
+  // editor still answers several times a second. At least one step always
+  // runs.
   static constexpr std::size_t max_particle_steps_per_frame = 12'500'000;
+  static constexpr nanoseconds max_step_time = std::chrono::milliseconds(125);
 
   // Runs on `emitter` the steps the frame at `now` calls for, within
-  // max_particle_steps_per_frame; returns how many ran.
+  // those bounds; returns how many ran.
   int advance(standard_emitter& emitter, nanoseconds now);
 
   // The newest of `emitter`'s particles the next frame can afford (see
