@@ -5,7 +5,6 @@
 
 #include <wx/statusbr.h>
 
-#include "document/playback.h"
 
 namespace brismere {
 
@@ -14,25 +13,13 @@ namespace {
 // The widest text of each field, in pixels of `bar`'s font, with the room
 // the bar keeps around a field's text.
 std::array<int, playback_status_field_count> widest_texts(const wxStatusBar& bar) {
-  playback_figures widest;
-  widest.live_particles = max_live_particles;
-  widest.left_out_particles = 1;
-  widest.emission_held_back = true;
-  widest.steps_per_second = 999.9;
-  widest.frames_per_second = 999.9;
-  widest.last_draw_ms = 9999.9;
-  // A field's border and padding, with a letter's room to spare.
-  const int margin = 2 * bar.GetBorderX() + bar.GetTextExtent("MM").x;
+  // A field's border and padding.
+  const int margin = 2 * bar.GetBorderX() + bar.GetTextExtent("M").x;
   std::array<int, playback_status_field_count> widths{};
-  for (bool paused : {false, true}) {
-    for (int speed : playback_speeds) {
-      widest.paused = paused;
-      widest.speed = speed;
-      const auto fields = playback_status_fields(widest);
-      for (int i = 0; i < playback_status_field_count; ++i) {
-        const int needed = bar.GetTextExtent(wxString::FromUTF8(fields[i])).x + margin;
-        widths[i] = std::max(widths[i], needed);
-      }
+  for (const auto& fields : widest_status_fields()) {
+    for (int i = 0; i < playback_status_field_count; ++i) {
+      const int needed = bar.GetTextExtent(wxString::FromUTF8(fields[i])).x + margin;
+      widths[i] = std::max(widths[i], needed);
     }
   }
   return widths;

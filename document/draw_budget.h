@@ -34,12 +34,12 @@ class draw_budget {
   // What a particle costs beyond the pixels it covers (its corners and set-
   // up), counted as pixels.
   static constexpr double pixels_per_particle = 8;
-  // The allowance before any frame has been measured: about three full
-  // views of 640x480, which llvmpipe on two busy cores fills in a fifth of a
-  // second (measured: 5 million pixels a second at a load of 12); quick
-  // frames double it within a few frames on faster machines. And the least
-  // it ever falls to: a third of a full view.
-  static constexpr double first_allowance = 1e6;
+  // The allowance before any frame has been measured: about thirteen full
+  // views of 640x480, which llvmpipe on two cores fills in a tenth of a
+  // second when they are free and in under a second at a load of 12
+  // (measured: 5 million pixels a second); quick frames double it. And the
+  // least it ever falls to: a third of a full view.
+  static constexpr double first_allowance = 4e6;
   static constexpr double least_allowance = 1e5;
 
   // The part of a frame's particles drawn: particles[first] onwards.

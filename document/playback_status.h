@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "document/playback.h"
 
@@ -17,6 +18,10 @@ inline constexpr int playback_status_field_count = 6;
 inline constexpr int limit_status_field = 1;
 std::array<std::string, playback_status_field_count> playback_status_fields(
     const playback_figures& figures);
+
+// The fields at their widest, what a status bar must find room for: the
+// largest figures with both notes, at every speed, paused and running.
+std::vector<std::array<std::string, playback_status_field_count>> widest_status_fields();
 
 // "¼×", "½×", "1×", "2×" or "4×" for one of playback_speeds; "N steps/s"
 // for any other rate.

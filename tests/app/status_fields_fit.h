@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <wx/statusbr.h>
 
-#include "document/playback.h"
 #include "document/playback_status.h"
 
 namespace brismere {
@@ -14,26 +13,14 @@ namespace brismere {
 // shows, for its note. Leaves the widest texts in the bar.
 inline void expect_status_fields_fit(wxStatusBar& bar) {
   const bool limit_shown = !bar.GetStatusText(limit_status_field).empty();
-  playback_figures widest;
-  widest.live_particles = max_live_particles;
-  widest.left_out_particles = 1;
-  widest.emission_held_back = limit_shown;
-  widest.steps_per_second = 999.9;
-  widest.frames_per_second = 999.9;
-  widest.last_draw_ms = 9999.9;
-  for (bool paused : {false, true}) {
-    for (int speed : playback_speeds) {
-      widest.paused = paused;
-      widest.speed = speed;
-      const auto fields = playback_status_fields(widest);
-      for (int i = 0; i < playback_status_field_count; ++i) {
-        const wxString text = wxString::FromUTF8(fields[i]);
-        if (text.empty()) continue;
-        bar.SetStatusText(text, i);
-        wxRect room;
-        ASSERT_TRUE(bar.GetFieldRect(i, room));
-        EXPECT_GT(room.width, bar.GetTextExtent(text).x) << text;
-      }
+  for (const auto& fields : widest_status_fields()) {
+    for (int i = 0; i < playback_status_field_count; ++i) {
+      if (i == limit_status_field && !limit_shown) continue;
+      const wxString text = wxString::FromUTF8(fields[i]);
+      bar.SetStatusText(text, i);
+      wxRect room;
+      ASSERT_TRUE(bar.GetFieldRect(i, room));
+      EXPECT_GT(room.width, bar.GetTextExtent(text).x) << text;
     }
   }
 }

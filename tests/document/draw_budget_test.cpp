@@ -81,7 +81,7 @@ TEST(DrawBudget, SlowFramesShrinkTheAllowanceAndQuickCutOnesGrowIt) {
       {"frames in time keep it", {{first, false, milliseconds(249)}}, first},
       // 800,000 pixels in a second: 200,000 fit in a quarter, less a tenth.
       {"a slow frame", {{8e5, true, milliseconds(1000)}}, 1.8e5},
-      {"a slow frame never raises it", {{4e6, false, milliseconds(300)}}, first},
+      {"a slow frame never raises it", {{8e6, false, milliseconds(300)}}, first},
       {"never below the least", {{8e5, true, milliseconds(60'000)}},
        draw_budget::least_allowance},
       {"a stall with nothing to draw", {{0, false, milliseconds(900)}},

@@ -22,7 +22,7 @@ TEST(PlaybackStatus, FieldsGiveTheFiguresInOrder) {
       {{1, 0, 2, 12.36, true, 15, false},
        {"1 particle", "", "0.0 steps/s", "2.0 frames/s", "draw 12.4 ms", "Paused (\u00bc\u00d7)"}},
       {{2097152, 239.5, 7.25, 130, false, 240, true},
-       {"2097152 particles", "Particle limit reached: no new particles", "239.5 steps/s", "7.2 frames/s",
+       {"2097152 particles", "Particle limit: no births", "239.5 steps/s", "7.2 frames/s",
         "draw 130.0 ms", "Running at 4\u00d7"}},
       {{300000, 60, 3.9, 255, false, 60, false, 180000},
        {"300000 particles (newest 120000 drawn)", "", "60.0 steps/s", "3.9 frames/s",

@@ -44,18 +44,7 @@ class FrameLoop : public testing::Test {
     ASSERT_TRUE(canvas->MakeContextCurrent());
   }
 
-  // Gives the view `size` and pumps until it has it and has drawn at it.
-  void resize_view(const wxSize& size) {
-    gui::main_frame()->SetClientSize(size.x, size.y + main_frame_extra());
-    ASSERT_TRUE(gui::pump_until([&] { return canvas->GetClientSize() == size; }));
-    gui::pump(gui::milliseconds(50));
-    ASSERT_TRUE(canvas->MakeContextCurrent());
-  }
-
-  // What the frame's client area holds beside the view (the status bar).
-  int main_frame_extra() const {
-    return gui::main_frame()->GetClientSize().y - canvas->GetClientSize().y;
-  }
+  void resize_view(const wxSize& size) { ASSERT_TRUE(gui::resize_view(size)); }
 
   TestGLCanvas* canvas = nullptr;
 };
@@ -152,6 +141,8 @@ TEST_F(FrameLoop, PixelsAreSquareAndTheZoomFitsInsideTheView) {
     e.particles.assign(1, particle(vector3{0, 0, 0}, vector3{}, packed_color{255, 255, 255, 255},
                                    sprite(1, 1, 0, 0)));
   });
+  // Paused, the particle neither moves nor grows.
+  canvas->document().toggle_pause(frame_loop_now());
   for (const wxSize& size : {wxSize(640, 433), wxSize(301, 200), wxSize(200, 300),
                              wxSize(400, 300), wxSize(640, 160)}) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
