@@ -1,21 +1,30 @@
 #include "document/playback.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brismere {
 
-playback::playback(nanoseconds now) : clock_(now), figures_since_(now) {}
+playback::playback(nanoseconds now, work_clock work_time)
+    : clock_(now), work_time_(std::move(work_time)), figures_since_(now) {
+  if (!work_time_) {
+    work_time_ = [] {
+      return std::chrono::duration_cast<nanoseconds>(
+          std::chrono::steady_clock::now().time_since_epoch());
+    };
+  }
+}
 
 int playback::advance(standard_emitter& emitter, nanoseconds now) {
   const int due = clock_.advance(now);
   int steps = 0;
   // Measured here rather than by the caller's times, which stand still
   // while the steps run.
-  const auto started = std::chrono::steady_clock::now();
+  const nanoseconds started = work_time_();
   for (std::size_t moved = 0; steps < due; ++steps) {
     moved += emitter.particles.size();
     if (steps > 0 && (moved > max_particle_steps_per_frame ||
-                      std::chrono::steady_clock::now() - started > max_step_time)) {
+                      work_time_() - started > max_step_time)) {
       break;
     }
     emitter.step(random_);

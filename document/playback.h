@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 #include "document/draw_budget.h"
@@ -42,7 +43,11 @@ class playback {
  public:
   using nanoseconds = std::chrono::nanoseconds;
 
-  explicit playback(nanoseconds now);
+  // What the steps' own time is measured by (see max_step_time).
+  using work_clock = std::function<nanoseconds()>;
+
+  // `work_time` defaults to the steady clock.
+  explicit playback(nanoseconds now, work_clock work_time = {});
 
   // A frame's steps stop once they have moved this many particles in all,
   // about an eighth of a second at the step's usual 10 ns a particle, or
@@ -94,6 +99,7 @@ class playback {
 
  private:
   simulation_clock clock_;
+  work_clock work_time_;
   draw_budget budget_;
   random_generator random_;
   std::int64_t steps_since_restart_ = 0;

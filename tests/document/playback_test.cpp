@@ -44,12 +44,27 @@ TEST_F(PlaybackTest, AFramesStepsStopWhenTheyHaveMovedTheirShareOfParticles) {
     emitter.emit_rate = 0;
     emitter.lifespan = 1'000'000;
     emitter.particles.assign(c.alive, particle(vector3{}, vector3{}, {}, sprite(0.2f, 0.2f, 0, 0)));
-    playback fresh{nanoseconds(0)};
+    // Steps that take no time at all: only their count bounds them.
+    playback fresh{nanoseconds(0), [] { return nanoseconds(0); }};
     EXPECT_EQ(fresh.advance(emitter, milliseconds(250)), c.steps);
     EXPECT_EQ(fresh.steps_since_restart(), c.steps);
     // The steps left out are not owed to the next frame.
     EXPECT_LE(fresh.advance(emitter, milliseconds(251)), 1);
   }
+}
+
+TEST_F(PlaybackTest, AFramesStepsStopOnceTheyHaveTakenTheirShareOfTime) {
+  // Work time moves 50 ms between readings, one before the steps and one
+  // before each step after the first: the fourth would start 150 ms in,
+  // past an eighth of a second.
+  nanoseconds work{0};
+  playback slow{nanoseconds(0), [&work] { return work += milliseconds(50); }};
+  emitter.emit_rate = 0;
+  emitter.particles.clear();
+  EXPECT_EQ(slow.advance(emitter, milliseconds(250)), 3);
+  // However slow, one step always runs.
+  playback slowest{nanoseconds(0), [&work] { return work += milliseconds(500); }};
+  EXPECT_EQ(slowest.advance(emitter, milliseconds(250)), 1);
 }
 
 TEST_F(PlaybackTest, RestartReplaysTheFramesOfAFreshStart) {

@@ -143,7 +143,8 @@ TEST_F(FrameLoop, PixelsAreSquareAndTheZoomFitsInsideTheView) {
   });
   // Paused, the particle neither moves nor grows.
   canvas->document().toggle_pause(frame_loop_now());
-  for (const wxSize& size : {wxSize(640, 433), wxSize(301, 200), wxSize(200, 300),
+  // None narrower than the menu bar holds the window.
+  for (const wxSize& size : {wxSize(640, 433), wxSize(301, 200), wxSize(300, 400),
                              wxSize(400, 300), wxSize(640, 160)}) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
     resize_view(size);

@@ -40,8 +40,10 @@ bool resize_view(const wxSize& size) {
   const int beside = frame->GetClientSize().y - canvas->GetClientSize().y;
   frame->SetClientSize(size.x, size.y + beside);
   if (!pump_until([&] { return canvas->GetClientSize() == size; })) return false;
-  pump(milliseconds(50));
-  return canvas->MakeContextCurrent();
+  pump(milliseconds(100));
+  // The window system may still have refused the size (a window holds its
+  // menu bar's width).
+  return canvas->GetClientSize() == size && canvas->MakeContextCurrent();
 }
 
 }  // namespace gui
