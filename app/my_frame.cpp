@@ -7,6 +7,7 @@
 
 #include <wx/colordlg.h>
 #include <wx/config.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -14,6 +15,7 @@
 #include <wx/statusbr.h>
 
 #include "app/emitter_drop_target.h"
+#include "app/status_field_widths.h"
 #include "commands/export_command.h"
 #include "commands/export_frames_command.h"
 #include "commands/import_command.h"
@@ -50,32 +52,6 @@ void show_history_item(wxMenuBar* bar, int id, const std::string& edit) {
 std::optional<std::uint32_t> texture_in_view(TestGLCanvas& view, const std::string& name) {
   if (!view.MakeContextCurrent()) return std::nullopt;
   return texture_cache::instance().texture_of(name);
-}
-
-// Fields share the bar in proportion to the widest text each can show (the
-// particle count without its notes), so that at the default size no figure
-// is cut short, and a narrow window narrows them all alike instead of
-// leaving the first a negative width.
-void size_status_fields(wxStatusBar& bar) {
-  playback_figures widest;
-  widest.live_particles = max_live_particles;
-  widest.steps_per_second = 999.9;
-  widest.frames_per_second = 999.9;
-  widest.last_draw_ms = 9999.9;
-  const int margin = bar.GetTextExtent("M").x;
-  int weights[playback_status_field_count] = {};
-  for (bool paused : {false, true}) {
-    for (int speed : playback_speeds) {
-      widest.paused = paused;
-      widest.speed = speed;
-      const auto fields = playback_status_fields(widest);
-      for (int i = 0; i < playback_status_field_count; ++i) {
-        const int needed = bar.GetTextExtent(wxString::FromUTF8(fields[i])).x + margin;
-        weights[i] = std::min(weights[i], -needed);
-      }
-    }
-  }
-  bar.SetStatusWidths(playback_status_field_count, weights);
 }
 
 // About twice a second: often enough to follow, rarely enough to cost nothing.
@@ -124,7 +100,7 @@ MyFrame::MyFrame(const wxRect& placement, const kept_settings& settings)
   auto* recent_menu = new wxMenu;
   SetMenuBar(make_main_menu_bar(recent_menu));
   recent = std::make_unique<recent_files>(recent_menu, id_first_recent_file, id_no_recent_files);
-  size_status_fields(*CreateStatusBar(playback_status_field_count));
+  ShowStatusFields(*CreateStatusBar(playback_status_field_count), false);
   // Narrower than its menus, GTK cannot lay the window out (it complains
   // with a critical), and a view of a few pixels shows nothing.
   SetMinClientSize(wxSize(std::max(GetMenuBar()->GetBestSize().x, FromDIP(320)), FromDIP(160)));
@@ -301,6 +277,8 @@ void MyFrame::UpdateStatusBar() {
   wxStatusBar* bar = GetStatusBar();
   if (!bar || !bar->IsShown()) return;
   const auto fields = playback_status_fields(document.take_figures(frame_loop_now()));
+  const bool limit_shown = !fields[limit_status_field].empty();
+  if (limit_shown != limit_field_shown_) ShowStatusFields(*bar, limit_shown);
   for (int i = 0; i < playback_status_field_count; ++i) {
     bar->SetStatusText(wxString::FromUTF8(fields[i]), i);
   }
@@ -316,6 +294,12 @@ void MyFrame::UpdateStatusBar() {
   }
   if (std::chrono::steady_clock::now() < status_message_until_)
     bar->SetStatusText(status_message_, 0);
+}
+
+void MyFrame::ShowStatusFields(wxStatusBar& bar, bool limit_shown) {
+  limit_field_shown_ = limit_shown;
+  const auto widths = status_field_widths(bar, limit_shown);
+  bar.SetStatusWidths(playback_status_field_count, widths.data());
 }
 
 void MyFrame::ShowStatusMessage(const wxString& message) {

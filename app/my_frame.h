@@ -103,6 +103,10 @@ class MyFrame : public wxFrame {
   void ChooseSpeed(std::size_t index);
   void ShowStatusBar(bool shown);
   void ReplayOneShots(bool replays);
+  // Lays the status bar's fields out for their texts in its font, with or
+  // without the particle limit's note.
+  void ShowStatusFields(wxStatusBar& bar, bool limit_shown);
+  bool limit_field_shown_ = false;
   // The Pause/Resume item and the status bar follow the playback state.
   void ShowPlaybackState();
 

@@ -2,20 +2,28 @@
 
 #include <chrono>
 #include <cstddef>
-#include <limits>
+#include <vector>
+
+#include "engine/particle.h"
+#include "engine/view_box.h"
 
 namespace brismere {
 
 // Keeps the view's frames coming when an effect costs more to draw than the
-// machine can afford. Drawing cost grows with the area the particles cover,
-// and a long lifespan lets hundreds of thousands of them grow over the whole
-// view: frames of minutes on any graphics hardware, with the editor frozen
-// in between. Once a frame takes longer than frame_time, the next ones draw
-// only the newest particles, as many as the measured rate fits in that time;
-// the oldest, beneath all the others, are left out. Quick frames let the
-// count grow back until every particle is drawn again. An effect the machine
-// draws in time is never cut, nor is any frame cut below min_particles.
-// Plain logic: the caller measures the frames.
+// machine can afford. Drawing costs what the particles cover: a renderer in
+// software (or a weak graphics chip) fills each pixel of each particle, and a
+// long lifespan lets thousands of particles grow over the whole view, each as
+// costly as a full-screen picture. So the budget counts pixels, not
+// particles: every particle costs the part of the picture it covers plus a
+// little for its corners, and a frame draws the newest particles whose costs
+// fit its allowance, leaving out the oldest, beneath all the others.
+//
+// The allowance follows the frames as measured by the caller, swap included:
+// a frame that took longer than frame_time shrinks it to what the measured
+// rate fills in that time; a quick frame that had to leave particles out
+// doubles it. It starts at what slow software rendering fills in a fraction
+// of frame_time, so that no frame, the first ones included, takes much more
+// than frame_time, whatever the particles' sizes. Plain logic.
 class draw_budget {
  public:
   using nanoseconds = std::chrono::nanoseconds;
@@ -23,18 +31,43 @@ class draw_budget {
   // Four frames a second: as for the simulation clock's steps, the rate
   // below which the editor stops answering promptly.
   static constexpr nanoseconds frame_time = std::chrono::milliseconds(250);
-  // Far more than an effect that reads as a few sparks or a plume shows.
-  static constexpr std::size_t min_particles = 1000;
+  // What a particle costs beyond the pixels it covers (its corners and set-
+  // up), counted as pixels.
+  static constexpr double pixels_per_particle = 8;
+  // The allowance before any frame has been measured: about thirteen full
+  // views of 640x480, which llvmpipe on two cores fills in a tenth of a
+  // second when they are free and in under a second at a load of 12
+  // (measured: 5 million pixels a second); quick frames double it. And the
+  // least it ever falls to: a third of a full view.
+  static constexpr double first_allowance = 4e6;
+  static constexpr double least_allowance = 1e5;
 
-  // How many of `live` particles the next frame draws: the newest.
-  std::size_t particles_to_draw(std::size_t live) const { return live < limit_ ? live : limit_; }
+  // The part of a frame's particles drawn: particles[first] onwards.
+  struct drawn_part {
+    std::size_t first = 0;
+    // In pixels, as the allowance counts them.
+    double cost = 0;
+  };
 
-  // A frame drew `drawn` particles in `time`.
-  void frame_drawn(std::size_t drawn, nanoseconds time);
+  // The newest of `particles` (the newest last) that the next frame can
+  // afford, on a picture that shows `shown` of the scene at
+  // `pixels_per_unit`.
+  drawn_part part_to_draw(const std::vector<particle>& particles, const view_box& shown,
+                          double pixels_per_unit) const;
+
+  // A frame drew particles costing `cost` in `time`; `left_out` says whether
+  // it had to leave any out.
+  void frame_drawn(double cost, bool left_out, nanoseconds time);
+
+  double allowance() const { return allowance_; }
 
  private:
-  static constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
-  std::size_t limit_ = unlimited;
+  double allowance_ = first_allowance;
 };
+
+// The pixels of a picture showing `shown` at `pixels_per_unit` that the
+// particle's square covers (before any turn), plus its corners' share: what
+// drawing it costs.
+double draw_cost(const particle& p, const view_box& shown, double pixels_per_unit);
 
 }  // namespace brismere

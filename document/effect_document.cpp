@@ -41,12 +41,13 @@ void effect_document::new_seed(nanoseconds now) {
   restart(now);
 }
 
-std::size_t effect_document::particles_to_draw() const {
-  return playback_.particles_to_draw(emitter_.particles.size());
+draw_budget::drawn_part effect_document::part_to_draw(const view_box& shown,
+                                                      double pixels_per_unit) const {
+  return playback_.part_to_draw(emitter_, shown, pixels_per_unit);
 }
 
-void effect_document::frame_drawn(nanoseconds draw_time, std::size_t particles_drawn) {
-  playback_.frame_drawn(draw_time, particles_drawn);
+void effect_document::frame_drawn(nanoseconds draw_time, const draw_budget::drawn_part& part) {
+  playback_.frame_drawn(draw_time, part, emitter_.particles.size());
 }
 
 playback_figures effect_document::take_figures(nanoseconds now) {

@@ -56,10 +56,11 @@ class effect_document {
   // Whether a one-shot effect replays after it has played out (see playback).
   void set_replays_one_shots(bool replays) { playback_.set_replays_one_shots(replays); }
 
-  // How many of the live particles, the newest, the next frame draws.
-  std::size_t particles_to_draw() const;
-  // A frame drew `particles_drawn` particles, taking `draw_time`.
-  void frame_drawn(nanoseconds draw_time, std::size_t particles_drawn);
+  // The newest particles the next frame can afford, on a picture that shows
+  // `shown` of the scene at `pixels_per_unit` (see draw_budget).
+  draw_budget::drawn_part part_to_draw(const view_box& shown, double pixels_per_unit) const;
+  // A frame drew `part` of the particles, taking `draw_time`, swap included.
+  void frame_drawn(nanoseconds draw_time, const draw_budget::drawn_part& part);
   // The figures now, with rates over the time since the last call.
   playback_figures take_figures(nanoseconds now);
 

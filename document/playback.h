@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 #include "document/draw_budget.h"
@@ -28,9 +29,9 @@ struct playback_figures {
   // The chosen speed, one of playback_speeds.
   int speed = simulation_clock::normal_steps_per_second;
   bool emission_held_back = false;
-  // How many of the live particles, the newest, the view draws: all of them
-  // unless drawing them takes too long (see draw_budget).
-  std::size_t drawn_particles = std::numeric_limits<std::size_t>::max();
+  // How many of the live particles, the oldest, the last frame left out:
+  // none unless drawing them all takes too long (see draw_budget).
+  std::size_t left_out_particles = 0;
 };
 
 // Runs an emitter by the simulation clock, drawing from a random sequence of
@@ -42,29 +43,41 @@ class playback {
  public:
   using nanoseconds = std::chrono::nanoseconds;
 
-  explicit playback(nanoseconds now);
+  // What the steps' own time is measured by (see max_step_time).
+  using work_clock = std::function<nanoseconds()>;
+
+  // `work_time` defaults to the steady clock.
+  explicit playback(nanoseconds now, work_clock work_time = {});
 
   // A frame's steps stop once they have moved this many particles in all,
-  // about an eighth of a second at the step's usual 10 ns a particle, and
-  // the rest are dropped as the clock drops a slow frame's: with millions of
-  // particles alive the effect slows down, and the editor still answers
-  // several times a second. At least one step always runs.
+  // about an eighth of a second at the step's usual 10 ns a particle, or
+  // once they have taken max_step_time on the steady clock, whichever comes
+  // first (a busy machine, or settings that make the step dearer, can cost
+  // five times that), and the rest are dropped as the clock drops a slow
+  // frame's: with millions of particles alive the effect slows down, and the
+  // editor still answers several times a second. At least one step always
+  // runs.
   static constexpr std::size_t max_particle_steps_per_frame = 12'500'000;
+  static constexpr nanoseconds max_step_time = std::chrono::milliseconds(125);
 
   // A one-shot effect that has played out shows an empty view for this
   // many steps (half a second at the designed speed) before it replays.
   static constexpr int one_shot_rest_steps = 30;
 
   // Runs on `emitter` the steps the frame at `now` calls for, within
-  // max_particle_steps_per_frame; returns how many ran. A one-shot that has
-  // played out starts again after its rest, while replays_one_shots.
+  // those bounds; returns how many ran. A one-shot that has played out
+  // starts again after its rest, while replays_one_shots.
   int advance(standard_emitter& emitter, nanoseconds now);
 
-  // How many of `live` particles, the newest, the next frame draws.
-  std::size_t particles_to_draw(std::size_t live) const { return budget_.particles_to_draw(live); }
+  // The newest of `emitter`'s particles the next frame can afford (see
+  // draw_budget::part_to_draw).
+  draw_budget::drawn_part part_to_draw(const standard_emitter& emitter, const view_box& shown,
+                                       double pixels_per_unit) const {
+    return budget_.part_to_draw(emitter.particles, shown, pixels_per_unit);
+  }
 
-  // A frame drew `particles_drawn` particles, taking `draw_time`.
-  void frame_drawn(nanoseconds draw_time, std::size_t particles_drawn);
+  // A frame drew `part` of `live` particles, taking `draw_time`.
+  void frame_drawn(nanoseconds draw_time, const draw_budget::drawn_part& part, std::size_t live);
 
   // Starts the effect afresh (start_effect: no particles, the random
   // sequence from the effect's seed, its prewarm) and the clock, so that the
@@ -97,6 +110,7 @@ class playback {
 
  private:
   simulation_clock clock_;
+  work_clock work_time_;
   draw_budget budget_;
   random_generator random_;
   std::int64_t steps_since_restart_ = 0;
@@ -107,6 +121,8 @@ class playback {
   std::int64_t steps_since_figures_ = 0;
   std::int64_t frames_since_figures_ = 0;
   nanoseconds last_draw_time_{0};
+  // How many particles the last frame left out, the oldest.
+  std::size_t last_left_out_ = 0;
 };
 
 }  // namespace brismere

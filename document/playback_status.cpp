@@ -31,16 +31,36 @@ std::array<std::string, playback_status_field_count> playback_status_fields(
     const playback_figures& figures) {
   std::string particles = std::to_string(figures.live_particles) +
                           (figures.live_particles == 1 ? " particle" : " particles");
-  if (figures.emission_held_back) particles += " (limit reached: emission held back)";
-  if (figures.drawn_particles < figures.live_particles) {
-    particles += " (newest " + std::to_string(figures.drawn_particles) + " drawn)";
+  if (figures.left_out_particles > 0) {
+    particles += " (newest " +
+                 std::to_string(figures.live_particles - figures.left_out_particles) + " drawn)";
   }
   const std::string speed = speed_label(figures.speed);
   return {particles,
+          figures.emission_held_back ? "Particle limit: no births" : "",
           one_decimal(figures.steps_per_second) + " steps/s",
           one_decimal(figures.frames_per_second) + " frames/s",
           "draw " + one_decimal(figures.last_draw_ms) + " ms",
           figures.paused ? "Paused (" + speed + ")" : "Running at " + speed};
+}
+
+std::vector<std::array<std::string, playback_status_field_count>> widest_status_fields() {
+  playback_figures widest;
+  widest.live_particles = max_live_particles;
+  widest.left_out_particles = 1;
+  widest.emission_held_back = true;
+  widest.steps_per_second = 999.9;
+  widest.frames_per_second = 999.9;
+  widest.last_draw_ms = 9999.9;
+  std::vector<std::array<std::string, playback_status_field_count>> all;
+  for (bool paused : {false, true}) {
+    for (int speed : playback_speeds) {
+      widest.paused = paused;
+      widest.speed = speed;
+      all.push_back(playback_status_fields(widest));
+    }
+  }
+  return all;
 }
 
 }  // namespace brismere

@@ -8,11 +8,18 @@
 
 namespace brismere {
 
+view_box shown_view(int zoom_choice) {
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  return fitted_view(zoom_box(zoom_choice), viewport[2], viewport[3]);
+}
+
 void load_projection(int zoom_choice) {
-  const ortho_box box = projection_for_choice(zoom_choice);
+  const view_box box = shown_view(zoom_choice);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  glOrtho(box.left, box.right, box.bottom, box.top, box.near_plane, box.far_plane);
+  // Depth spans what particles have always been drawn within.
+  glOrtho(box.left, box.right, box.bottom, box.top, -1, 2);
   glMatrixMode(GL_MODELVIEW);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/emitter_settings.h"
 #include "engine/particle.h"
+#include "engine/view_box.h"
 
 namespace brismere {
 
@@ -24,8 +25,12 @@ struct frame_background {
 
 using particle_drawer = std::function<void(const std::vector<particle>&)>;
 
-// Loads the orthographic projection of a zoom choice (see aspect_choices.h)
-// and leaves the model-view matrix selected.
+// The part of the scene a zoom choice (see aspect_choices.h) shows on the
+// current viewport, with square pixels.
+view_box shown_view(int zoom_choice);
+
+// Loads the orthographic projection of shown_view and leaves the model-view
+// matrix selected. The viewport must already have the target's size.
 void load_projection(int zoom_choice);
 
 // One frame, the same wherever it lands (the view's window or an offscreen

@@ -118,19 +118,27 @@ void TestGLCanvas::InitGL() {
 
 void TestGLCanvas::Render() {
   const particle_look look = look_of(document_.emitter());
+  // The newest particles the frame can afford, taken as it starts drawing.
+  const auto choose_part = [this] {
+    const view_box shown = shown_view(document_.zoom());
+    const wxSize device = DeviceSize();
+    const double pixels_per_unit = shown.width() > 0 ? device.x / shown.width() : 0;
+    drawn_part = document_.part_to_draw(shown, pixels_per_unit);
+  };
   if (overdraw_shown_) {
     // Counted on black: the coverage of the same particles the effect shows.
     draw_frame(document_.emitter().particles, document_.zoom(), frame_background{},
-               particle_blend::normal, [this, &look](const std::vector<particle>& particles) {
-                 particles_drawn = document_.particles_to_draw();
-                 batch.draw_coverage(particles, look, particles.size() - particles_drawn);
+               particle_blend::normal,
+               [this, &look, &choose_part](const std::vector<particle>& particles) {
+                 choose_part();
+                 batch.draw_coverage(particles, look, drawn_part.first);
                });
     overdraw_ = paint_heat_over_viewport();
     return;
   }
-  RenderWith([this, &look](const std::vector<particle>& particles) {
-    particles_drawn = document_.particles_to_draw();
-    batch.draw(particles, look, particles.size() - particles_drawn);
+  RenderWith([this, &look, &choose_part](const std::vector<particle>& particles) {
+    choose_part();
+    batch.draw(particles, look, drawn_part.first);
   });
 }
 
@@ -194,7 +202,7 @@ void TestGLCanvas::OnPaint(wxPaintEvent&) {
   const auto started = frame_loop_now();
   DrawFrame();
   SwapBuffers();
-  document_.frame_drawn(frame_loop_now() - started, particles_drawn);
+  document_.frame_drawn(frame_loop_now() - started, drawn_part);
   // GTK sends no further idle event after a paint unless something else
   // happens, which would freeze the frame loop after a few frames; asking
   // for exactly one more keeps idle events and paints alternating one for

@@ -130,8 +130,9 @@ class TestGLCanvas : public wxGLCanvas {
   wxTimer texture_watch;
   // Kept across frames so that drawing does not allocate.
   particle_batch batch;
-  // By the last Render: the newest particles, as many as playback allows.
-  std::size_t particles_drawn = 0;
+  // By the last Render: the newest particles, as many as the draw budget
+  // allows.
+  draw_budget::drawn_part drawn_part;
   // What the view is cleared to; alpha is not used.
   packed_color background{0, 0, 0, 255};
   bool overdraw_shown_ = false;

@@ -15,6 +15,7 @@
 #include "document/playback_status.h"
 #include "document/playback.h"
 #include "view/test_gl_canvas.h"
+#include "tests/app/status_fields_fit.h"
 #include "tests/gui/gui_harness.h"
 #include "tests/images/test_images.h"
 
@@ -232,20 +233,14 @@ TEST_F(Playback, StatusBarCarriesTheLiveCountAndTheState) {
   const std::string count = std::to_string(canvas->document().emitter().particles.size()) + " particles";
   EXPECT_TRUE(gui::pump_until([&] { return bar->GetStatusText(0) == count; }))
       << bar->GetStatusText(0);
-  EXPECT_TRUE(gui::pump_until([&] { return bar->GetStatusText(4) == wxString::FromUTF8("Paused (1×)"); }))
-      << bar->GetStatusText(4);
-  EXPECT_TRUE(bar->GetStatusText(1).EndsWith(" steps/s"));
-  EXPECT_TRUE(bar->GetStatusText(2).EndsWith(" frames/s"));
-  EXPECT_TRUE(bar->GetStatusText(3).StartsWith("draw "));
-  // At the default size figures are never cut short, the slowest draw time
-  // included; a narrow window narrows every field, none below nothing (the
-  // toolkit's drawing library rejects such a field).
-  bar->SetStatusText("draw 2417.5 ms", 3);
-  for (int field = 1; field < playback_status_field_count; ++field) {
-    wxRect room;
-    ASSERT_TRUE(bar->GetFieldRect(field, room));
-    EXPECT_GT(room.width, bar->GetTextExtent(bar->GetStatusText(field)).x) << field;
-  }
+  EXPECT_TRUE(gui::pump_until([&] { return bar->GetStatusText(5) == wxString::FromUTF8("Paused (1×)"); }))
+      << bar->GetStatusText(5);
+  EXPECT_EQ(bar->GetStatusText(limit_status_field), "");
+  EXPECT_TRUE(bar->GetStatusText(2).EndsWith(" steps/s"));
+  EXPECT_TRUE(bar->GetStatusText(3).EndsWith(" frames/s"));
+  EXPECT_TRUE(bar->GetStatusText(4).StartsWith("draw "));
+  expect_status_fields_fit(*bar);
+
   // As narrow as the window goes (its menu bar holds it at about 260 pixels).
   frame->SetSize(wxSize(160, 300));
   gui::pump_until([&] { return bar->GetSize().x < 300; });
@@ -254,13 +249,31 @@ TEST_F(Playback, StatusBarCarriesTheLiveCountAndTheState) {
     ASSERT_TRUE(bar->GetFieldRect(field, room));
     EXPECT_GE(room.width, 0) << field;
   }
+}
 
-  // At the particle limit it says that emission is held back. Paused, the
-  // view is not redrawn with all those particles.
+// At the particle limit the live particles may all have flown out of the
+// view, which goes dark: a field of its own says why no particle is born,
+// in full at the default size.
+TEST_F(Playback, AtTheParticleLimitTheStatusBarSaysWhyInFull) {
+  wxStatusBar* bar = frame->GetStatusBar();
+  pause();
+  // Paused, the view is not redrawn with all those particles.
   gui::set_up_live_emitter([&](standard_emitter& e) { e.particles.resize(max_live_particles); });
   frame->UpdateStatusBar();
-  EXPECT_TRUE(bar->GetStatusText(0).Contains("emission held back")) << bar->GetStatusText(0);
+  EXPECT_EQ(bar->GetStatusText(0), "2097152 particles");
+  const wxString note = bar->GetStatusText(limit_status_field);
+  EXPECT_TRUE(note.Contains("limit")) << note;
+  gui::pump(gui::milliseconds(100));
+  wxRect room;
+  ASSERT_TRUE(bar->GetFieldRect(limit_status_field, room));
+  EXPECT_GT(room.width, bar->GetTextExtent(note).x);
+  expect_status_fields_fit(*bar);
+
   gui::set_up_live_emitter([&](standard_emitter& e) { e.particles.clear(); });
+  frame->UpdateStatusBar();
+  EXPECT_EQ(bar->GetStatusText(limit_status_field), "");
+  ASSERT_TRUE(bar->GetFieldRect(limit_status_field, room));
+  EXPECT_LE(room.width, 2 * bar->GetBorderX());
 }
 
 TEST_F(Playback, StatusBarCanBeHiddenAndTheViewTakesItsPlace) {

@@ -18,17 +18,17 @@ TEST(PlaybackStatus, FieldsGiveTheFiguresInOrder) {
   };
   const status_case cases[] = {
       {{240, 60.04, 59.96, 1.25, false, 60, false},
-       {"240 particles", "60.0 steps/s", "60.0 frames/s", "draw 1.2 ms", "Running at 1\u00d7"}},
+       {"240 particles", "", "60.0 steps/s", "60.0 frames/s", "draw 1.2 ms", "Running at 1\u00d7"}},
       {{1, 0, 2, 12.36, true, 15, false},
-       {"1 particle", "0.0 steps/s", "2.0 frames/s", "draw 12.4 ms", "Paused (\u00bc\u00d7)"}},
+       {"1 particle", "", "0.0 steps/s", "2.0 frames/s", "draw 12.4 ms", "Paused (\u00bc\u00d7)"}},
       {{2097152, 239.5, 7.25, 130, false, 240, true},
-       {"2097152 particles (limit reached: emission held back)", "239.5 steps/s", "7.2 frames/s",
+       {"2097152 particles", "Particle limit: no births", "239.5 steps/s", "7.2 frames/s",
         "draw 130.0 ms", "Running at 4\u00d7"}},
-      {{300000, 60, 3.9, 255, false, 60, false, 120000},
-       {"300000 particles (newest 120000 drawn)", "60.0 steps/s", "3.9 frames/s",
+      {{300000, 60, 3.9, 255, false, 60, false, 180000},
+       {"300000 particles (newest 120000 drawn)", "", "60.0 steps/s", "3.9 frames/s",
         "draw 255.0 ms", "Running at 1\u00d7"}},
       {{0, 30, 60, 0, false, 30, false},
-       {"0 particles", "30.0 steps/s", "60.0 frames/s", "draw 0.0 ms", "Running at \u00bd\u00d7"}},
+       {"0 particles", "", "30.0 steps/s", "60.0 frames/s", "draw 0.0 ms", "Running at \u00bd\u00d7"}},
   };
   for (const status_case& c : cases) {
     SCOPED_TRACE(c.fields[0]);
@@ -47,7 +47,7 @@ TEST(PlaybackStatus, NumbersKeepTheirFullStopInACommaLocale) {
   figures.steps_per_second = 59.5;
   const auto fields = playback_status_fields(figures);
   std::setlocale(LC_NUMERIC, before.c_str());
-  EXPECT_EQ(fields[1], "59.5 steps/s");
+  EXPECT_EQ(fields[2], "59.5 steps/s");
 }
 
 TEST(PlaybackStatus, SpeedLabels) {

@@ -45,12 +45,27 @@ TEST_F(PlaybackTest, AFramesStepsStopWhenTheyHaveMovedTheirShareOfParticles) {
     emitter.emit_rate = 0;
     emitter.lifespan = 1'000'000;
     emitter.particles.assign(c.alive, particle(vector3{}, vector3{}, {}, sprite(0.2f, 0.2f, 0, 0)));
-    playback fresh{nanoseconds(0)};
+    // Steps that take no time at all: only their count bounds them.
+    playback fresh{nanoseconds(0), [] { return nanoseconds(0); }};
     EXPECT_EQ(fresh.advance(emitter, milliseconds(250)), c.steps);
     EXPECT_EQ(fresh.steps_since_restart(), c.steps);
     // The steps left out are not owed to the next frame.
     EXPECT_LE(fresh.advance(emitter, milliseconds(251)), 1);
   }
+}
+
+TEST_F(PlaybackTest, AFramesStepsStopOnceTheyHaveTakenTheirShareOfTime) {
+  // Work time moves 50 ms between readings, one before the steps and one
+  // before each step after the first: the fourth would start 150 ms in,
+  // past an eighth of a second.
+  nanoseconds work{0};
+  playback slow{nanoseconds(0), [&work] { return work += milliseconds(50); }};
+  emitter.emit_rate = 0;
+  emitter.particles.clear();
+  EXPECT_EQ(slow.advance(emitter, milliseconds(250)), 3);
+  // However slow, one step always runs.
+  playback slowest{nanoseconds(0), [&work] { return work += milliseconds(500); }};
+  EXPECT_EQ(slowest.advance(emitter, milliseconds(250)), 1);
 }
 
 TEST_F(PlaybackTest, RestartReplaysTheFramesOfAFreshStart) {
@@ -150,7 +165,8 @@ TEST_F(PlaybackTest, FiguresAreRatesSinceTheyWereLastTaken) {
   // Thirty frames of 33.3 ms in a second, two steps each, the last drawn in 4.5 ms.
   for (int frame = 1; frame <= 30; ++frame) {
     player.advance(emitter, nanoseconds(frame * 1'000'000'000LL / 30));
-    player.frame_drawn(frame == 30 ? nanoseconds(4'500'000) : milliseconds(20), 100);
+    player.frame_drawn(frame == 30 ? nanoseconds(4'500'000) : milliseconds(20), {0, 800},
+                       emitter.particles.size());
   }
   playback_figures figures = player.take_figures(emitter, milliseconds(1000));
   EXPECT_EQ(figures.live_particles, emitter.particles.size());
@@ -160,12 +176,12 @@ TEST_F(PlaybackTest, FiguresAreRatesSinceTheyWereLastTaken) {
   EXPECT_FALSE(figures.paused);
   EXPECT_EQ(figures.speed, 60);
   EXPECT_FALSE(figures.emission_held_back);
-  EXPECT_EQ(figures.drawn_particles, figures.live_particles);
+  EXPECT_EQ(figures.left_out_particles, 0u);
 
   // Paused for half a second: no steps, frames only when asked for.
   player.pause();
   player.advance(emitter, milliseconds(1500));
-  player.frame_drawn(milliseconds(3), 100);
+  player.frame_drawn(milliseconds(3), {0, 800}, emitter.particles.size());
   figures = player.take_figures(emitter, milliseconds(1500));
   EXPECT_DOUBLE_EQ(figures.steps_per_second, 0);
   EXPECT_DOUBLE_EQ(figures.frames_per_second, 2);

@@ -80,6 +80,8 @@ class BatchedDrawing : public testing::Test {
   void SetUp() override {
     canvas = gui::shown_canvas();
     ASSERT_NE(canvas, nullptr);
+    // A 4:3 view shows exactly the "8x6" box.
+    ASSERT_TRUE(gui::resize_view(wxSize(400, 300)));
     ASSERT_TRUE(canvas->MakeContextCurrent());
     dot = texture_cache::instance().lookup("particle_images\\particle8.rgb");
     ring = texture_cache::instance().lookup("particle_images\\ring.rgb");

@@ -24,6 +24,8 @@ class ParticleDrawing : public testing::Test {
   void SetUp() override {
     canvas = gui::shown_canvas();
     ASSERT_NE(canvas, nullptr);
+    // A 4:3 view shows exactly the "8x6" box.
+    ASSERT_TRUE(gui::resize_view(wxSize(400, 300)));
     gui::set_up_live_emitter([&](standard_emitter& e) {
       e.emit_rate = 0;
       e.particles.clear();

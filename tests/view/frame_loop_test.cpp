@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -42,12 +43,33 @@ class FrameLoop : public testing::Test {
     ASSERT_NE(canvas, nullptr);
     ASSERT_TRUE(canvas->MakeContextCurrent());
   }
+
+  void resize_view(const wxSize& size) { ASSERT_TRUE(gui::resize_view(size)); }
+
   TestGLCanvas* canvas = nullptr;
 };
+
+// The lit pixels' bounding box in a frame: width and height, 0 when none.
+wxSize lit_extent(const gui::rgb_frame& frame) {
+  int left = frame.width, right = -1, bottom = frame.height, top = -1;
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      const std::uint8_t* pixel = frame.at(x, y);
+      if (pixel[0] + pixel[1] + pixel[2] == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      bottom = std::min(bottom, y);
+      top = std::max(top, y);
+    }
+  }
+  return right < 0 ? wxSize(0, 0) : wxSize(right - left + 1, top - bottom + 1);
+}
 
 }  // namespace
 
 TEST_F(FrameLoop, FirstPaintSetsUpTheEightBySixViewAndBlending) {
+  // A 4:3 view shows exactly the zoom's box.
+  resize_view(wxSize(400, 300));
   expect_matrix_near(current_projection(), ortho(-4, 4, -3, 3, -1, 2));
   GLint mode = 0;
   glGetIntegerv(GL_MATRIX_MODE, &mode);
@@ -62,6 +84,7 @@ TEST_F(FrameLoop, FirstPaintSetsUpTheEightBySixViewAndBlending) {
 }
 
 TEST_F(FrameLoop, ProjectionChoicesGiveTheirOrthoBoxes) {
+  resize_view(wxSize(400, 300));
   struct projection_case {
     int choice;
     matrix expected;
@@ -86,6 +109,7 @@ TEST_F(FrameLoop, ProjectionChoicesGiveTheirOrthoBoxes) {
 }
 
 TEST_F(FrameLoop, SetUpRunsOnceOverManyPaints) {
+  resize_view(wxSize(400, 300));
   // A second set-up would bring the "8x6" projection back.
   canvas->document().session().choose_zoom("Change Perspective Matrix", 1);
   int paints = 0;
@@ -95,19 +119,63 @@ TEST_F(FrameLoop, SetUpRunsOnceOverManyPaints) {
   expect_matrix_near(current_projection(), ortho(-2, 2, -1.5, 1.5, -1, 2));
 }
 
-TEST_F(FrameLoop, ResizeMovesTheViewportAndKeepsTheProjection) {
-  const matrix before = current_projection();
-  gui::main_frame()->SetClientSize(301, 200);
-  ASSERT_TRUE(gui::pump_until([&] { return canvas->GetClientSize() == wxSize(301, 200); }));
-  gui::pump(gui::milliseconds(50));
-  ASSERT_TRUE(canvas->MakeContextCurrent());
+TEST_F(FrameLoop, ResizeMovesTheViewportAndRefitsTheProjection) {
+  resize_view(wxSize(301, 200));
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
   EXPECT_EQ(viewport[0], 0);
   EXPECT_EQ(viewport[1], 0);
   EXPECT_EQ(viewport[2], 301);
   EXPECT_EQ(viewport[3], 200);
-  expect_matrix_near(current_projection(), before);
+  // All six units of height, and at 200 / 6 pixels a unit, 301 pixels of width.
+  const double half_width = 301 / (200 / 6.0) / 2;
+  expect_matrix_near(current_projection(), ortho(-half_width, half_width, -3, 3, -1, 2));
+}
+
+// Whatever the view's shape, a square particle is drawn square, and the
+// zoom's box fits inside the view: the shorter side shows all of it, so the
+// square's side is that side's pixels per unit.
+TEST_F(FrameLoop, PixelsAreSquareAndTheZoomFitsInsideTheView) {
+  gui::set_up_live_emitter([&](standard_emitter& e) {
+    e.emit_rate = 0;
+    e.particles.assign(1, particle(vector3{0, 0, 0}, vector3{}, packed_color{255, 255, 255, 255},
+                                   sprite(1, 1, 0, 0)));
+  });
+  // Paused, the particle neither moves nor grows.
+  canvas->document().toggle_pause(frame_loop_now());
+  // None narrower than the menu bar holds the window.
+  for (const wxSize& size : {wxSize(640, 433), wxSize(301, 200), wxSize(300, 400),
+                             wxSize(400, 300), wxSize(640, 160)}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    resize_view(size);
+    const wxSize square = lit_extent(gui::render_and_read_back(canvas));
+    const double pixels_per_unit = std::min(size.x / 8.0, size.y / 6.0);
+    EXPECT_NEAR(square.x, pixels_per_unit, 1.0);
+    EXPECT_NEAR(square.y, pixels_per_unit, 1.0);
+  }
+}
+
+// Particles grown over the whole view cost a full picture each, however few
+// they are: the first frame with them already draws only the newest that
+// its allowance fills, and the status bar says how many.
+TEST_F(FrameLoop, ParticlesGrownOverTheViewAreBoundByTheAreaTheyCover) {
+  resize_view(wxSize(400, 300));
+  gui::set_up_live_emitter([&](standard_emitter& e) {
+    e.emit_rate = 0;
+    e.particles.assign(2'000, particle(vector3{0, 0, 0}, vector3{}, packed_color{9, 9, 9, 9},
+                                       sprite(1e6f, 1e6f, 0, 0)));
+  });
+  canvas->document().toggle_pause(frame_loop_now());
+  int paints = 0;
+  canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) { ++paints; e.Skip(); });
+  canvas->Refresh(false);
+  ASSERT_TRUE(gui::pump_until([&] { return paints >= 1; }));
+  const playback_figures figures = canvas->document().take_figures(frame_loop_now());
+  EXPECT_EQ(figures.live_particles, 2'000u);
+  const double full_view = 400.0 * 300.0;
+  EXPECT_LE(double(figures.live_particles - figures.left_out_particles) * full_view,
+            draw_budget::first_allowance);
+  EXPECT_GT(figures.left_out_particles, 0u);
 }
 
 TEST_F(FrameLoop, AnEmptyFrameIsBlackAndRenderLeavesTheMatrixAlone) {

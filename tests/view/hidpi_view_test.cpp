@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -26,9 +27,10 @@ bool is_colour(const std::uint8_t* pixel, const packed_color& colour) {
 
 }  // namespace
 
-// Red touching the top-right corner of the "8x6" view, green the bottom-left:
+// Red touching the top-right corner of the view, green the bottom-left:
 // drawn with a viewport in logical pixels, both would sit in the bottom-left
-// quarter of the canvas.
+// quarter of the canvas. The "8x6" zoom fits inside the view, which shows
+// more of the scene along its longer side.
 TEST(HiDpiView, TheViewFillsTheCanvasAndScreenshotsHoldEveryDevicePixel) {
   ASSERT_TRUE(doubled_scale);
   TestGLCanvas* canvas = gui::shown_canvas();
@@ -39,9 +41,12 @@ TEST(HiDpiView, TheViewFillsTheCanvasAndScreenshotsHoldEveryDevicePixel) {
   const int height = client.y * 2;
   EXPECT_EQ(canvas->DeviceSize(), wxSize(width, height));
 
+  const float half_width = std::max(4.0f, 3.0f * client.x / client.y);
+  const float half_height = std::max(3.0f, 4.0f * client.y / client.x);
   gui::set_up_live_emitter([&](standard_emitter& e) {
     e.emit_rate = 0;
-    e.particles = {square_at(3.85f, 2.85f, red), square_at(-3.85f, -2.85f, green)};
+    e.particles = {square_at(half_width - 0.15f, half_height - 0.15f, red),
+                   square_at(0.15f - half_width, 0.15f - half_height, green)};
   });
   ASSERT_TRUE(canvas->MakeContextCurrent());
   GLint viewport[4];

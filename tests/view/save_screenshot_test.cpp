@@ -23,6 +23,8 @@ class SaveScreenshot : public testing::Test {
   void SetUp() override {
     canvas = gui::shown_canvas();
     ASSERT_NE(canvas, nullptr);
+    // A 4:3 view shows exactly the "8x6" box.
+    ASSERT_TRUE(gui::resize_view(wxSize(400, 300)));
   }
 
   static pixel_image as_image(const gui::rgb_frame& frame) {

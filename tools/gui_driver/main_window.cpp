@@ -32,6 +32,20 @@ TestGLCanvas* shown_canvas() {
   return canvas->gl_initialised ? canvas : nullptr;
 }
 
+bool resize_view(const wxSize& size) {
+  MyFrame* frame = main_frame();
+  if (!frame) return false;
+  TestGLCanvas* canvas = frame->canvas;
+  // The frame's client area holds the status bar beside the view.
+  const int beside = frame->GetClientSize().y - canvas->GetClientSize().y;
+  frame->SetClientSize(size.x, size.y + beside);
+  if (!pump_until([&] { return canvas->GetClientSize() == size; })) return false;
+  pump(milliseconds(100));
+  // The window system may still have refused the size (a window holds its
+  // menu bar's width).
+  return canvas->GetClientSize() == size && canvas->MakeContextCurrent();
+}
+
 }  // namespace gui
 
 }  // namespace brismere

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <wx/gdicmn.h>
+
 namespace brismere {
 
 class MyFrame;
@@ -17,6 +19,10 @@ MyFrame* main_frame();
 // Pumps until the main window's view has drawn its first frame; null when
 // it does not.
 TestGLCanvas* shown_canvas();
+
+// Gives the main window's view `size` (in logical pixels) and pumps until it
+// has it and has drawn at it; false when it does not get it.
+bool resize_view(const wxSize& size);
 
 }  // namespace gui
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+
+#include "document/playback_status.h"
+
+class wxStatusBar;
+
+namespace brismere {
+
+// Fixed pixel widths for the status bar's fields in `bar`'s font, so that no
+// text is cut whatever the font's size: each figure takes the room of the
+// widest text it can show (every speed, paused or running, the largest
+// rates and drawing time), the particle limit's note the room of its text
+// while it shows and none otherwise, and the particle count, whose notes
+// come and go, the rest.
+std::array<int, playback_status_field_count> status_field_widths(const wxStatusBar& bar,
+                                                                  bool limit_shown);
+
+// The bar's width at which no field is cut: the particle count as wide as
+// it gets with its note on the drawing ("newest N drawn"), the limit's note
+// showing.
+int status_bar_width_needed(const wxStatusBar& bar);
+
+}  // namespace brismere
