@@ -110,7 +110,12 @@ void TweakParamsDialog::OnDirectionEnter(wxCommandEvent&) {
 
 void TweakParamsDialog::OnEmitRateEnter(wxCommandEvent&) {
   if (auto emit_rate = commit_int_field(*emit_rate_ctrl, emitter->emit_rate)) {
-    session->edit("Change Emit Rate", [&](standard_emitter& e) { e.emit_rate = *emit_rate; });
+    // A rate per step typed here is the rate: the per-second one, which
+    // would win over it, goes.
+    session->edit("Change Emit Rate", [&](standard_emitter& e) {
+      e.emit_rate = *emit_rate;
+      e.rate.reset();
+    });
   }
 }
 
