@@ -43,6 +43,7 @@ enum menu_id : int {
   id_first_speed = 285,
   id_status_bar = 290,
   id_background_colour = 291,
+  id_inspector = 292,
 };
 
 // A key with its modifiers (wxMOD_* flags), as key events report it.

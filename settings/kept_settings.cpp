@@ -55,6 +55,13 @@ kept_settings read_kept_settings(const wxConfigBase& config) {
   if (const auto shown = read_number(config, "/View/StatusBar", 0, 1)) {
     settings.status_bar_shown = *shown == 1;
   }
+  if (const auto shown = read_number(config, "/View/Inspector", 0, 1)) {
+    settings.inspector_shown = *shown == 1;
+  }
+  if (const auto width = read_number(config, "/View/InspectorWidth", smallest_side,
+                                     coordinate_limit)) {
+    settings.inspector_width = int(*width);
+  }
   settings.window = read_placement(config);
   return settings;
 }
@@ -63,6 +70,8 @@ void write_kept_settings(wxConfigBase& config, const kept_settings& settings) {
   config.Write("/Playback/Speed", long(settings.speed));
   config.Write("/View/Background", wxString(rgb_colour_text(settings.background)));
   config.Write("/View/StatusBar", long(settings.status_bar_shown ? 1 : 0));
+  config.Write("/View/Inspector", long(settings.inspector_shown ? 1 : 0));
+  config.Write("/View/InspectorWidth", long(settings.inspector_width));
   if (const auto& window = settings.window) {
     config.Write("/Window/X", long(window->x));
     config.Write("/Window/Y", long(window->y));

@@ -27,6 +27,9 @@ struct kept_settings {
   int speed = simulation_clock::normal_steps_per_second;
   packed_color background{0, 0, 0, 255};
   bool status_bar_shown = true;
+  // The inspector panel beside the view, and its width in pixels.
+  bool inspector_shown = true;
+  int inspector_width = 380;
   // None: the window opens where a first run puts it.
   std::optional<window_placement> window;
 };
