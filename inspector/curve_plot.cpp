@@ -22,6 +22,8 @@ curve_plot::curve_plot(wxWindow* parent, plot_handlers handlers)
   SetMinSize(FromDIP(wxSize(120, 80)));
   Bind(wxEVT_PAINT, &curve_plot::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, &curve_plot::OnLeftDown, this);
+  // The toolkit makes a quick second press a double click only.
+  Bind(wxEVT_LEFT_DCLICK, &curve_plot::OnLeftDown, this);
   Bind(wxEVT_MOTION, &curve_plot::OnMotion, this);
   Bind(wxEVT_LEFT_UP, &curve_plot::OnLeftUp, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &curve_plot::OnCaptureLost, this);
@@ -129,12 +131,16 @@ void curve_plot::OnLeftDown(wxMouseEvent& event) {
   if (handlers_.select) handlers_.select(under);
   drag_top_ = top_factor();
   moving_ = true;
+  press_ = event.GetPosition();
   CaptureMouse();
   if (handlers_.begin_move) handlers_.begin_move();
 }
 
 void curve_plot::OnMotion(wxMouseEvent& event) {
-  if (moving_ && handlers_.move) handlers_.move(point_at(event.GetPosition()));
+  if (moving_ && event.GetPosition() != press_ && handlers_.move) {
+    handlers_.move(point_at(event.GetPosition()));
+    press_ = wxDefaultPosition;
+  }
 }
 
 void curve_plot::OnLeftUp(wxMouseEvent& event) {

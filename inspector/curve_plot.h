@@ -54,6 +54,8 @@ class curve_plot : public wxWindow {
   wxString absent_text_;
   int selected_ = -1;
   bool moving_ = false;
+  // Where the press was: a click that does not move moves no point.
+  wxPoint press_;
   // Kept through a drag so that the scale does not run away from the hand.
   float drag_top_ = 0;
 };

@@ -21,7 +21,7 @@ double step_size(const setting_row& row, double shown, step_pace pace) {
   if (counts_whole(row)) return pace_factor;
   const double magnitude = std::abs(shown);
   const double order =
-      magnitude > 0 && std::isfinite(magnitude) ? std::floor(std::log10(magnitude)) : -1;
+      magnitude > 0 && std::isfinite(magnitude) ? std::round(std::log10(magnitude)) : -1;
   return std::pow(10.0, std::clamp(order, -6.0, 6.0) - 2) * pace_factor;
 }
 
@@ -30,7 +30,7 @@ double stepped_value(const setting_row& row, double shown, double step, double s
   // that the result is the decimal nearest the double.
   const double target = shown + step * steps;
   double moved = step < 1 ? std::round(target * std::round(1 / step)) / std::round(1 / step)
-                          : std::round(target / step) * step;
+                          : target;
   if (row.kind != setting_kind::real) moved = std::round(moved);
   const double stored = stored_value(row, moved);
   if (!std::isfinite(stored)) return std::clamp(stored_value(row, shown), row.lowest, row.highest);

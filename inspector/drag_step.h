@@ -19,7 +19,7 @@ enum class step_pace : std::uint8_t { normal, fine, coarse };
 double step_size(const setting_row& row, double shown, step_pace pace);
 
 // The stored value `steps` steps of `step` away from the shown value
-// `shown`, rounded to the step so that a drag gives 0.52, never
+// `shown`, rounded to a step below one so that a drag gives 0.52, never
 // 0.52000000001, and kept to what the row accepts.
 double stepped_value(const setting_row& row, double shown, double step, double steps);
 

@@ -99,12 +99,16 @@ void stop_bar::OnLeftDown(wxMouseEvent& event) {
   Refresh();
   if (handlers_.select) handlers_.select(under);
   moving_ = true;
+  press_x_ = event.GetX();
   CaptureMouse();
   if (handlers_.begin_move) handlers_.begin_move();
 }
 
 void stop_bar::OnMotion(wxMouseEvent& event) {
-  if (moving_ && handlers_.move) handlers_.move(key_at(event.GetX()));
+  if (moving_ && event.GetX() != press_x_ && handlers_.move) {
+    handlers_.move(key_at(event.GetX()));
+    press_x_ = -1;
+  }
 }
 
 void stop_bar::OnLeftUp(wxMouseEvent& event) {

@@ -57,6 +57,8 @@ class stop_bar : public wxWindow {
   std::vector<stop> stops_;
   int selected_ = -1;
   bool moving_ = false;
+  // Where the press was: a click that does not move moves no stop.
+  int press_x_ = 0;
 };
 
 }  // namespace brismere

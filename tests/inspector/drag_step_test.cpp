@@ -19,7 +19,7 @@ TEST(DragStep, StepsSuitTheValueAndThePace) {
   };
   const step_case cases[] = {
       {"speed", 0.5, step_pace::normal, 0.01},   {"speed", 0.5, step_pace::fine, 0.001},
-      {"speed", 0.5, step_pace::coarse, 0.1},    {"growth", 0.0045, step_pace::normal, 1e-5},
+      {"speed", 0.5, step_pace::coarse, 0.1},    {"growth", 0.0045, step_pace::normal, 1e-4},
       {"speed", 0.0, step_pace::normal, 0.001},  {"speed", 250.0, step_pace::normal, 1},
       {"lifespan", 120, step_pace::normal, 1},   {"lifespan", 120, step_pace::coarse, 10},
       {"dir", 180, step_pace::normal, 1},        {"dir", 180, step_pace::fine, 0.1},
@@ -36,6 +36,8 @@ TEST(DragStep, SteppedValuesAreRoundedToTheStepAndKeptInTheRowsRange) {
   // Whole numbers move by whole steps: ten fine pixels are one step.
   EXPECT_EQ(stepped_value(row("lifespan"), 120, 0.1, 4), 120);
   EXPECT_EQ(stepped_value(row("lifespan"), 120, 0.1, 10), 121);
+  // A coarse step moves from where the value was, without snapping to tens.
+  EXPECT_EQ(stepped_value(row("lifespan"), 116, 10, 3), 146);
   // Shown in degrees, stored in radians.
   EXPECT_NEAR(stepped_value(row("dir"), 180, 1, 90), 1.5 * M_PI, 1e-12);
   // Fill takes 0 to 1; a drag past the end stops there.

@@ -2,11 +2,15 @@
 #include <string>
 #include <vector>
 
+#include <gtk/gtk.h>
+
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/collpane.h>
+#include <wx/menu.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
+#include <wx/tooltip.h>
 
 #include "dialogs/tweak_params_dialog.h"
 #include "engine/setting_table.h"
@@ -50,7 +54,7 @@ TEST_F(InspectorPanel, SitsRightOfTheViewWhichKeepsItsWidthAndF4HidesIt) {
 TEST_F(InspectorPanel, HoldsEveryRowInItsGroupInTableOrderWithItsHint) {
   std::vector<std::string> groups;
   for (wxCollapsiblePane* pane : panel->groups()) {
-    groups.push_back(pane->GetLabel().utf8_string());
+    groups.push_back(gtk_expander_get_label(GTK_EXPANDER(pane->GetHandle())));
     EXPECT_TRUE(pane->IsExpanded());
   }
   EXPECT_EQ(groups, (std::vector<std::string>{"Emission", "Shape", "Launch", "Life", "Motion",
@@ -192,6 +196,7 @@ TEST_F(InspectorPanel, RealKeysTypeIntoAFieldAndEscapeReverts) {
 TEST_F(InspectorPanel, ADragOnTheLabelIsOneUndoStep) {
   TweakParamsDialog* params = open_from_menu<TweakParamsDialog>(id_change_parameters);
   number_field* speed = field<number_field>("speed");
+  scroll_to(speed->label());
   drag_across(speed->label(), 60);
   EXPECT_NEAR(emitter->speed, 0.5 + 60 * 0.01, 1e-6);
   EXPECT_EQ(session().history().undo_count(), 1u);
@@ -202,6 +207,7 @@ TEST_F(InspectorPanel, ADragOnTheLabelIsOneUndoStep) {
   EXPECT_EQ(emitter->speed, 0.5f);
 
   number_field* lifespan = field<number_field>("lifespan");
+  scroll_to(lifespan->label());
   drag_across(lifespan->label(), -40, wxMOD_SHIFT);
   EXPECT_EQ(emitter->lifespan, 116);
   drag_across(lifespan->label(), 3, wxMOD_CONTROL);

@@ -64,7 +64,9 @@ TEST_F(SizeCurve, OffUntilTurnedOnThenPresetsPointsAndDeleteEditIt) {
   EXPECT_NEAR(points()[1].factor, 0.8f, 0.05f);
   EXPECT_EQ(curve->plot()->selected(), 1);
 
-  // Dragging it up is one step.
+  // Dragging it up is one step (after a pause: a quick second press is a
+  // double click).
+  gui::pump(gui::milliseconds(600));
   const std::size_t edits = session().history().undo_count();
   const wxPoint from = on_screen(points()[1]);
   const wxPoint to = on_screen({0.5f, 1.1f});
@@ -83,8 +85,9 @@ TEST_F(SizeCurve, OffUntilTurnedOnThenPresetsPointsAndDeleteEditIt) {
   // The exact fields.
   gui::send_text_enter(curve->factor_field(), "0.25");
   EXPECT_EQ(points()[1].factor, 0.25f);
+  const float key = points()[1].key;
   gui::send_text_enter(curve->key_field(), "2");
-  EXPECT_EQ(points()[1].key, 0.5f);
+  EXPECT_EQ(points()[1].key, key);
 
   // Delete, never the last.
   ASSERT_TRUE(gui::pump_until([&] { return curve->plot()->HasFocus(); }));
