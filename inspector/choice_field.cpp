@@ -1,6 +1,7 @@
 #include "inspector/choice_field.h"
 
 #include <wx/choice.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -19,6 +20,21 @@ choice_field::choice_field(wxWindow* parent, wxFlexGridSizer& rows, const settin
   choice_->SetToolTip(hint);
   choice_->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) {
     edit_setting(context_.session, row_, double(event.GetInt()));
+  });
+  // The toolkit's list turns to its next name under the wheel: scrolling
+  // the panel past it would change the effect. Without the focus the wheel
+  // scrolls the panel instead.
+  choice_->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& event) {
+    if (choice_->HasFocus()) {
+      event.Skip();
+      return;
+    }
+    for (wxWindow* up = choice_->GetParent(); up; up = up->GetParent()) {
+      if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(up)) {
+        scrolled->GetEventHandler()->ProcessEvent(event);
+        return;
+      }
+    }
   });
   rows.Add(label, wxSizerFlags().CenterVertical());
   rows.Add(choice_, wxSizerFlags().Expand());

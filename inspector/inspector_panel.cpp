@@ -125,6 +125,16 @@ inspector_panel::inspector_panel(wxWindow* parent, edit_session& session, TestGL
   SetScrollRate(0, FromDIP(10));
   settings_followed_ = session.on_change([this] { show_current_settings(); });
   relayout();
+  // The group headers are the toolkit's own and are not always drawn again
+  // where a scroll uncovers them: the panel is drawn again after each.
+  Bind(wxEVT_SCROLLWIN_LINEUP, &inspector_panel::OnScrolled, this);
+  Bind(wxEVT_SCROLLWIN_LINEDOWN, &inspector_panel::OnScrolled, this);
+  Bind(wxEVT_SCROLLWIN_PAGEUP, &inspector_panel::OnScrolled, this);
+  Bind(wxEVT_SCROLLWIN_PAGEDOWN, &inspector_panel::OnScrolled, this);
+  Bind(wxEVT_SCROLLWIN_THUMBTRACK, &inspector_panel::OnScrolled, this);
+  Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &inspector_panel::OnScrolled, this);
+  Bind(wxEVT_SCROLLWIN_TOP, &inspector_panel::OnScrolled, this);
+  Bind(wxEVT_SCROLLWIN_BOTTOM, &inspector_panel::OnScrolled, this);
 }
 
 inspector_panel::~inspector_panel() {
@@ -142,6 +152,11 @@ void inspector_panel::add_field(std::string_view key, std::unique_ptr<inspector_
 void inspector_panel::show_current_settings() {
   const emitter_settings& settings = session_.emitter();
   for (const auto& field : fields_) field->show(settings);
+}
+
+void inspector_panel::OnScrolled(wxScrollWinEvent& event) {
+  event.Skip();
+  CallAfter([this] { Refresh(); });
 }
 
 void inspector_panel::relayout() {

@@ -48,6 +48,7 @@ class inspector_panel : public wxScrolledWindow {
  private:
   void show_current_settings();
   void relayout();
+  void OnScrolled(wxScrollWinEvent& event);
   void add_field(std::string_view key, std::unique_ptr<inspector_field> field);
 
   edit_session& session_;
