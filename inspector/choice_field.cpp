@@ -31,7 +31,10 @@ choice_field::choice_field(wxWindow* parent, wxFlexGridSizer& rows, const settin
     }
     for (wxWindow* up = choice_->GetParent(); up; up = up->GetParent()) {
       if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(up)) {
-        scrolled->GetEventHandler()->ProcessEvent(event);
+        // The panel scrolls for wheel events of its own only.
+        wxMouseEvent wheel(event);
+        wheel.SetEventObject(scrolled);
+        scrolled->GetEventHandler()->ProcessEvent(wheel);
         return;
       }
     }

@@ -135,6 +135,12 @@ inspector_panel::inspector_panel(wxWindow* parent, edit_session& session, TestGL
   Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &inspector_panel::OnScrolled, this);
   Bind(wxEVT_SCROLLWIN_TOP, &inspector_panel::OnScrolled, this);
   Bind(wxEVT_SCROLLWIN_BOTTOM, &inspector_panel::OnScrolled, this);
+  // The toolkit's group panes know their sizes once shown: the room to
+  // scroll follows every change of size.
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();
+    CallAfter([this] { relayout(); });
+  });
 }
 
 inspector_panel::~inspector_panel() {
@@ -160,9 +166,16 @@ void inspector_panel::OnScrolled(wxScrollWinEvent& event) {
 }
 
 void inspector_panel::relayout() {
-  for (wxCollapsiblePane* pane : groups_) pane->GetPane()->Layout();
-  Layout();
-  FitInside();
+  // Twice: the texture's pictures wrap to the width the first pass gives
+  // them, and only then know their height.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (wxCollapsiblePane* pane : groups_) {
+      pane->GetPane()->Layout();
+      pane->InvalidateBestSize();
+    }
+    Layout();
+    FitInside();
+  }
 }
 
 }  // namespace brismere

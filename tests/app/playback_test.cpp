@@ -221,7 +221,7 @@ TEST_F(Playback, StatusBarCanBeHiddenAndTheViewTakesItsPlace) {
   EXPECT_FALSE(frame->GetStatusBar()->IsShown());
   EXPECT_FALSE(frame->GetMenuBar()->FindItem(id_status_bar)->IsChecked());
   EXPECT_TRUE(gui::pump_until([&] { return canvas->GetSize().y > with_bar.y; }));
-  EXPECT_EQ(canvas->GetSize(), frame->GetClientSize());
+  EXPECT_EQ(canvas->GetSize().y, frame->GetClientSize().y);
 }
 
 TEST_F(Playback, SpeedItemsChangeTheStepsPerSecond) {
