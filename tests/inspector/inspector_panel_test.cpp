@@ -175,16 +175,14 @@ TEST_F(InspectorPanel, RealKeysTypeIntoAFieldAndEscapeReverts) {
   speed->SelectAll();
   gui::pump(gui::milliseconds(50));
   hands.Text("0.75");
-  gui::pump(gui::milliseconds(50));
-  EXPECT_EQ(text(speed), "0.75");
+  EXPECT_TRUE(gui::pump_until([&] { return text(speed) == "0.75"; })) << text(speed);
   hands.Char(WXK_RETURN);
   EXPECT_TRUE(gui::pump_until([&] { return emitter->speed == 0.75f; }));
   EXPECT_FALSE(frame->document.player().paused());
 
   speed->SelectAll();
   hands.Text("9 9");
-  gui::pump(gui::milliseconds(50));
-  EXPECT_EQ(text(speed), "9 9");
+  EXPECT_TRUE(gui::pump_until([&] { return text(speed) == "9 9"; })) << text(speed);
   hands.Char(WXK_ESCAPE);
   EXPECT_TRUE(gui::pump_until([&] { return text(speed) == "0.75"; }));
   EXPECT_EQ(emitter->speed, 0.75f);
