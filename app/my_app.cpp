@@ -16,9 +16,11 @@ namespace brismere {
 
 namespace {
 
-// The kept placement when it still lands on a display; a first run's otherwise.
+// The kept placement when it still lands on a display; a first run's otherwise:
+// the view 640 wide as it always was, with the inspector beside it when shown.
 wxRect initial_placement(const kept_settings& settings) {
-  const wxRect first_run(50, 50, 640, 480);
+  const int inspector = settings.inspector_shown ? settings.inspector_width : 0;
+  const wxRect first_run(50, 50, 640 + inspector, 480);
   if (!settings.window) return first_run;
   const window_placement& kept = *settings.window;
   const wxRect rect(kept.x, kept.y, kept.width, kept.height);

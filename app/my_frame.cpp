@@ -12,6 +12,7 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/splitter.h>
 #include <wx/statusbr.h>
 
 #include "app/emitter_drop_target.h"
@@ -28,6 +29,7 @@
 #include "document/nothing_shows.h"
 #include "document/playback_status.h"
 #include "engine/standard_emitter.h"
+#include "inspector/inspector_panel.h"
 #include "textures/texture_cache.h"
 #include "view/test_gl_canvas.h"
 
@@ -85,6 +87,7 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_faster, MyFrame::OnFaster)
   EVT_MENU_RANGE(id_first_speed, id_first_speed + int(playback_speeds.size()) - 1, MyFrame::OnSpeed)
   EVT_MENU(id_status_bar, MyFrame::OnStatusBar)
+  EVT_MENU(id_inspector, MyFrame::OnInspector)
   EVT_MENU(id_background_colour, MyFrame::OnBackgroundColour)
   EVT_TIMER(wxID_ANY, MyFrame::OnStatusTimer)
   EVT_CHAR_HOOK(MyFrame::OnCharHook)
@@ -96,7 +99,18 @@ MyFrame::MyFrame(const wxRect& placement, const kept_settings& settings)
     : wxFrame(nullptr, wxID_ANY, "Brismere", placement.GetPosition(), placement.GetSize()),
       document([this](const std::string& name) { return texture_in_view(*canvas, name); },
                frame_loop_now()),
-      canvas(new TestGLCanvas(this, document)) {
+      view_and_inspector(new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                              wxSP_LIVE_UPDATE | wxSP_NOBORDER)),
+      canvas(new TestGLCanvas(view_and_inspector, document)),
+      inspector(new inspector_panel(view_and_inspector, document.session(), *canvas,
+                                    [this](const wxString& refusal) {
+                                      ShowStatusMessage(refusal);
+                                    })) {
+  // A wider window widens the view; the inspector keeps its width.
+  view_and_inspector->SetSashGravity(1.0);
+  view_and_inspector->SetMinimumPaneSize(FromDIP(100));
+  view_and_inspector->Initialize(canvas);
+  inspector->Hide();
   auto* recent_menu = new wxMenu;
   SetMenuBar(make_main_menu_bar(recent_menu));
   recent = std::make_unique<recent_files>(recent_menu, id_first_recent_file, id_no_recent_files);
@@ -104,7 +118,7 @@ MyFrame::MyFrame(const wxRect& placement, const kept_settings& settings)
   // Narrower than its menus, GTK cannot lay the window out (it complains
   // with a critical), and a view of a few pixels shows nothing.
   SetMinClientSize(wxSize(std::max(GetMenuBar()->GetBestSize().x, FromDIP(320)), FromDIP(160)));
-  // The view covers the whole client area, so it is where files land.
+  // The view is where files land.
   canvas->SetDropTarget(new emitter_drop_target(*this));
   edit_state_followed_ = document.session().on_change([this] { ShowEditState(); });
   ShowEditState();
@@ -113,6 +127,9 @@ MyFrame::MyFrame(const wxRect& placement, const kept_settings& settings)
   // texture loads now, before the first frame.
   canvas->MakeContextCurrent();
   ApplySettings(settings);
+  // The playback keys are the view's: it has the keyboard at start, not the
+  // inspector's first field.
+  canvas->SetFocus();
 }
 
 MyFrame::~MyFrame() {
@@ -127,7 +144,7 @@ MyFrame::~MyFrame() {
   for (wxWindow* child : children) {
     if (child->IsTopLevel() && !child->IsBeingDeleted()) delete child;
   }
-  delete canvas;
+  delete view_and_inspector;
 }
 
 void MyFrame::ShowEditState() {
@@ -253,6 +270,8 @@ void MyFrame::ApplySettings(const kept_settings& settings) {
   canvas->SetBackground(settings.background);
   ShowStatusBar(settings.status_bar_shown);
   ReplayOneShots(settings.replay_one_shots);
+  inspector_width_ = settings.inspector_width;
+  ShowInspector(settings.inspector_shown);
   ShowPlaybackState();
   status_timer.Start(status_update_ms);
 }
@@ -263,6 +282,11 @@ kept_settings MyFrame::CurrentSettings() const {
   settings.background = canvas->Background();
   settings.status_bar_shown = GetStatusBar() && GetStatusBar()->IsShown();
   settings.replay_one_shots = document.player().replays_one_shots();
+  settings.inspector_shown = IsInspectorShown();
+  settings.inspector_width = IsInspectorShown()
+                                 ? view_and_inspector->GetClientSize().x -
+                                       view_and_inspector->GetSashPosition()
+                                 : inspector_width_;
   // A minimised or maximised window's rectangle is not the one to reopen.
   if (!IsIconized() && !IsMaximized()) {
     const wxRect rect = GetRect();
@@ -377,6 +401,22 @@ void MyFrame::ShowStatusBar(bool shown) {
   UpdateStatusBar();
 }
 
+void MyFrame::OnInspector(wxCommandEvent&) { ShowInspector(!IsInspectorShown()); }
+
+bool MyFrame::IsInspectorShown() const { return view_and_inspector->IsSplit(); }
+
+void MyFrame::ShowInspector(bool shown) {
+  if (wxMenuItem* item = GetMenuBar()->FindItem(id_inspector)) item->Check(shown);
+  if (shown == IsInspectorShown()) return;
+  const int width = view_and_inspector->GetClientSize().x;
+  if (shown) {
+    view_and_inspector->SplitVertically(canvas, inspector, width - inspector_width_);
+  } else {
+    inspector_width_ = width - view_and_inspector->GetSashPosition();
+    view_and_inspector->Unsplit(inspector);
+  }
+}
+
 void MyFrame::ShowPlaybackState() {
   if (wxMenuItem* item = GetMenuBar()->FindItem(id_pause_resume)) {
     item->SetItemLabel(pause_item_label(document.player().paused()));
@@ -397,8 +437,20 @@ void MyFrame::OnBackgroundColour(wxCommandEvent&) {
 
 void MyFrame::OnStatusTimer(wxTimerEvent&) { UpdateStatusBar(); }
 
+// A plain key typed into a field of the inspector is the field's: "." or
+// Space there is text, not a playback command. Keys with Ctrl or Alt, and
+// the function keys, stay the menus'.
+bool MyFrame::IsFieldKey(const wxKeyEvent& event) const {
+  wxWindow* focus = wxWindow::FindFocus();
+  const int key = event.GetKeyCode();
+  return focus && inspector->IsDescendant(focus) &&
+         (event.GetModifiers() & (wxMOD_CONTROL | wxMOD_ALT)) == 0 &&
+         !(key >= WXK_F1 && key <= WXK_F24);
+}
+
 void MyFrame::OnCharHook(wxKeyEvent& event) {
-  const int command = command_for_key(event.GetKeyCode(), event.GetModifiers());
+  const int command =
+      IsFieldKey(event) ? 0 : command_for_key(event.GetKeyCode(), event.GetModifiers());
   if (command == 0) {
     event.Skip();
     return;

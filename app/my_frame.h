@@ -7,6 +7,8 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+class wxSplitterWindow;
+
 #include "commands/remembered_folder.h"
 #include "document/change_signal.h"
 #include "document/effect_document.h"
@@ -15,6 +17,7 @@
 
 namespace brismere {
 
+class inspector_panel;
 class recent_files;
 class TestGLCanvas;
 
@@ -47,8 +50,20 @@ class MyFrame : public wxFrame {
 
   // What the user edits and plays; everything below shows or changes it.
   effect_document document;
+
+ private:
+  // The view at the left, the inspector at the right (while shown).
+  wxSplitterWindow* const view_and_inspector;
+
+ public:
   // The view of the document, a child window that goes with the frame.
   TestGLCanvas* const canvas;
+  // Every setting of the effect beside the view (View > Inspector).
+  inspector_panel* const inspector;
+
+  // Shows or hides the inspector; the view takes the space it leaves.
+  void ShowInspector(bool shown);
+  bool IsInspectorShown() const;
 
   // Shows `message` (what a command did) in the status bar's first field
   // for a few seconds, in place of the particle count.
@@ -93,9 +108,11 @@ class MyFrame : public wxFrame {
   void OnFaster(wxCommandEvent& event);
   void OnSpeed(wxCommandEvent& event);
   void OnStatusBar(wxCommandEvent& event);
+  void OnInspector(wxCommandEvent& event);
   void OnBackgroundColour(wxCommandEvent& event);
   void OnStatusTimer(wxTimerEvent& event);
   void OnCharHook(wxKeyEvent& event);
+  bool IsFieldKey(const wxKeyEvent& event) const;
   void OnOpenRecent(wxCommandEvent& event);
   void OnReloadTextures(wxCommandEvent& event);
 
@@ -116,6 +133,9 @@ class MyFrame : public wxFrame {
 
   std::unique_ptr<recent_files> recent;
   wxTimer status_timer{this};
+  // The width the inspector takes from the window, sash included, kept while
+  // it is hidden.
+  int inspector_width_ = 0;
   change_signal::subscription edit_state_followed_;
 
   wxDECLARE_EVENT_TABLE();

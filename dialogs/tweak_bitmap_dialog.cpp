@@ -15,12 +15,11 @@
 #include <wx/statbmp.h>
 
 #include "dialogs/editor_window.h"
+#include "dialogs/texture_choice.h"
 #include "dialogs/undo_keys.h"
 #include "document/edit_session.h"
 #include "images/image_error.h"
-#include "textures/image_open_failed.h"
 #include "textures/installed_data_folder.h"
-#include "textures/texture_cache.h"
 #include "textures/texture_location.h"
 #include "view/test_gl_canvas.h"
 #include "wx_images/image_bitmap.h"
@@ -149,19 +148,7 @@ void TweakBitmapDialog::show_current_settings() {
 void TweakBitmapDialog::OnBitmapChoice(wxCommandEvent& event) {
   const std::string texture = texture_folder_prefix + file_name_bytes(event.GetString());
   const std::string previous = session->emitter().texture_file;
-  // Loaded first, in the view's context (the program's only one): a texture
-  // that cannot be loaded is not chosen, so that an export does not write a
-  // texture the emitter is not using. The edit then finds it loaded.
-  wxString why;
-  if (!canvas->MakeContextCurrent()) {
-    why = shown_file_name(texture) + ": no graphics context to load it into";
-  } else {
-    try {
-      texture_cache::instance().lookup(texture);
-    } catch (const oxel::oxel_error::image_open_failed&) {
-      why = shown_file_name(canvas->last_texture_fault());
-    }
-  }
+  const wxString why = choose_texture(*canvas, *session, texture);
   if (!why.empty()) {
     // The dialog shows the texture in use, not the one that failed.
     previewed_.clear();
@@ -170,7 +157,6 @@ void TweakBitmapDialog::OnBitmapChoice(wxCommandEvent& event) {
                shown_file_name(previous));
     return;
   }
-  session->edit("Change Bitmap", [&texture](standard_emitter& e) { e.texture_file = texture; });
   // The same texture again is no edit, and a preview cleared by a failure
   // shows it again.
   show_current_settings();

@@ -119,8 +119,13 @@ void TweakParamsDialog::commit(wxTextCtrl* field, const char* key) {
   }
   field->DiscardEdits();
   refusal_line->SetLabel(wxEmptyString);
-  session->edit(std::string("Change ") + row.label,
-                [&](standard_emitter& e) { row.set(e, typed.value); });
+  // A rate per step typed here is the rate: the per-second one, which would
+  // win over it, goes in the same edit.
+  const bool per_step_rate = std::string(key) == "emit_rate";
+  session->edit(std::string("Change ") + row.label, [&](standard_emitter& e) {
+    row.set(e, typed.value);
+    if (per_step_rate) e.rate.reset();
+  });
 }
 
 }  // namespace brismere

@@ -32,8 +32,19 @@ void edit_session::edit(const std::string& name,
   }
   if (same(before, settings())) return;
   follow_texture_name(before.emitter.texture_file);
-  history_.record(name, std::move(before));
+  if (!gesture_recorded_) history_.record(name, std::move(before));
+  gesture_recorded_ = gesture_open_;
   changed_.notify();
+}
+
+void edit_session::begin_gesture() {
+  gesture_open_ = true;
+  gesture_recorded_ = false;
+}
+
+void edit_session::end_gesture() {
+  gesture_open_ = false;
+  gesture_recorded_ = false;
 }
 
 void edit_session::choose_zoom(const std::string& name, int zoom) {
@@ -49,6 +60,7 @@ bool edit_session::redo() { return restore_from_history(history_.redo(settings()
 
 bool edit_session::restore_from_history(const std::optional<editor_settings>& restored) {
   if (!restored) return false;
+  gesture_recorded_ = false;
   const std::string before = emitter_.texture_file;
   restore(*restored);
   follow_texture_name(before);

@@ -53,6 +53,14 @@ class edit_session {
   // back as they were and the exception goes on to the caller.
   void edit(const std::string& name, const std::function<void(standard_emitter&)>& change);
 
+  // While a gesture is open (a drag, from the press of the button to its
+  // release), its edits join the first into one undo step under the first's
+  // name: undo takes the whole drag back. The listeners are told of each.
+  // An undo or redo during the gesture ends the joining: the next edit is
+  // a step of its own again.
+  void begin_gesture();
+  void end_gesture();
+
   // The zoom choice as one edit.
   void choose_zoom(const std::string& name, int zoom);
 
@@ -91,6 +99,9 @@ class edit_session {
 
   standard_emitter& emitter_;
   texture_binding textures_;
+  bool gesture_open_ = false;
+  // Whether the open gesture's first edit is in the history already.
+  bool gesture_recorded_ = false;
   int zoom_ = 0;
   edit_history<editor_settings> history_;
   emitter_settings saved_;

@@ -79,6 +79,8 @@ const std::vector<menu>& main_menus() {
       {"&View",
        {{item_kind::check, id_status_bar, "&Status Bar", no_key, "Shows or hides the live figures",
          {}},
+        {item_kind::check, id_inspector, "&Inspector", "F4",
+         "Shows or hides every setting of the effect beside the view", {}},
         {item_kind::normal, id_background_colour, "&Background Colour...", no_key,
          "Chooses the colour behind the particles", {}},
         {item_kind::check, id_overdraw, "&Overdraw", no_key,

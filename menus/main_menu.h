@@ -51,6 +51,7 @@ enum menu_id : int {
   id_new_seed = 292,
   id_replay_one_shots = 293,
   id_overdraw = 294,
+  id_inspector = 298,
 };
 
 // A key with its modifiers (wxMOD_* flags), as key events report it.

@@ -58,6 +58,13 @@ kept_settings read_kept_settings(const wxConfigBase& config) {
   if (const auto replay = read_number(config, "/Playback/ReplayOneShots", 0, 1)) {
     settings.replay_one_shots = *replay == 1;
   }
+  if (const auto shown = read_number(config, "/View/Inspector", 0, 1)) {
+    settings.inspector_shown = *shown == 1;
+  }
+  if (const auto width = read_number(config, "/View/InspectorWidth", smallest_side,
+                                     coordinate_limit)) {
+    settings.inspector_width = int(*width);
+  }
   settings.window = read_placement(config);
   return settings;
 }
@@ -67,6 +74,8 @@ void write_kept_settings(wxConfigBase& config, const kept_settings& settings) {
   config.Write("/View/Background", wxString(rgb_colour_text(settings.background)));
   config.Write("/View/StatusBar", long(settings.status_bar_shown ? 1 : 0));
   config.Write("/Playback/ReplayOneShots", long(settings.replay_one_shots ? 1 : 0));
+  config.Write("/View/Inspector", long(settings.inspector_shown ? 1 : 0));
+  config.Write("/View/InspectorWidth", long(settings.inspector_width));
   if (const auto& window = settings.window) {
     config.Write("/Window/X", long(window->x));
     config.Write("/Window/Y", long(window->y));

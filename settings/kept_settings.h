@@ -29,6 +29,9 @@ struct kept_settings {
   bool status_bar_shown = true;
   // Whether a one-shot effect plays again after it has played out.
   bool replay_one_shots = true;
+  // The inspector panel beside the view, and its width in pixels.
+  bool inspector_shown = true;
+  int inspector_width = 380;
   // None: the window opens where a first run puts it.
   std::optional<window_placement> window;
 };

@@ -69,6 +69,7 @@ TEST(MainWindow, MenuBarHasFileEditTweakThenViewWithTheirItemsInOrder) {
                                  {"&Change Paramaters", 152},
                                  {"&Change Color Map", 154}});
   expect_items(bar->GetMenu(4), {{"&Status Bar", 290},
+                                 {"&Inspector\tF4", 292},
                                  {"&Background Colour...", 291},
                                  {"", wxID_SEPARATOR},
                                  {"&Reload Textures\tF5", 271}});
@@ -80,13 +81,16 @@ TEST(MainWindow, OpensTitledAtItsSizeWithTheCanvasFillingTheClientArea) {
   EXPECT_EQ(frame->GetTitle(), "Brismere");
   EXPECT_EQ(frame->GetName(), "frame");
   EXPECT_EQ(frame->GetPosition(), wxPoint(50, 50));
-  EXPECT_EQ(frame->GetSize(), wxSize(640, 480));
+  // As wide as the view of the first versions, 640, and the inspector.
+  EXPECT_EQ(frame->GetSize(), wxSize(640 + kept_settings{}.inspector_width, 480));
   EXPECT_TRUE(frame->IsShown());
 
   TestGLCanvas* canvas = gui::shown_canvas();
   ASSERT_NE(canvas, nullptr);
-  EXPECT_EQ(canvas->GetParent(), frame);
   EXPECT_EQ(canvas->GetName(), "TestGLCanvas");
+  EXPECT_EQ(canvas->GetSize(), wxSize(640, frame->GetClientSize().y));
+  // Without the inspector, the window of the first versions.
+  frame->ShowInspector(false);
   EXPECT_EQ(canvas->GetSize(), frame->GetClientSize());
 }
 

@@ -16,6 +16,7 @@
 #include "document/playback.h"
 #include "view/test_gl_canvas.h"
 #include "tests/app/status_fields_fit.h"
+#include "tests/gui/colour_dialog_answer.h"
 #include "tests/gui/gui_harness.h"
 #include "tests/images/test_images.h"
 
@@ -31,34 +32,6 @@ std::size_t lit_samples(const gui::rgb_frame& frame) {
   return std::size_t(std::count_if(frame.pixels.begin(), frame.pixels.end(),
                                    [](std::uint8_t sample) { return sample != 0; }));
 }
-
-// Answers the toolkit's colour dialog with `colour` through GTK's own colour
-// selection widget, as a user's pick would, without running it modally.
-class colour_dialog_answer : public wxExpectModalBase<wxColourDialog, colour_dialog_answer> {
- public:
-  colour_dialog_answer(const wxColour& colour, wxColour& offered)
-      : colour_(colour), offered_(&offered) {}
-
- protected:
-  int OnInvoked(wxColourDialog* dialog) const override {
-    // The toolkit builds its colour dialog on GTK's older colour selection.
-    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-    GtkColorSelection* selection = GTK_COLOR_SELECTION(gtk_color_selection_dialog_get_color_selection(
-        GTK_COLOR_SELECTION_DIALOG(dialog->GetHandle())));
-    GdkRGBA shown;
-    gtk_color_selection_get_current_rgba(selection, &shown);
-    const GdkRGBA picked{colour_.Red() / 255.0, colour_.Green() / 255.0, colour_.Blue() / 255.0, 1};
-    gtk_color_selection_set_current_rgba(selection, &picked);
-    G_GNUC_END_IGNORE_DEPRECATIONS
-    offered_->Set(std::lround(shown.red * 255), std::lround(shown.green * 255),
-                  std::lround(shown.blue * 255));
-    return wxID_OK;
-  }
-
- private:
-  wxColour colour_;
-  wxColour* offered_;
-};
 
 class Playback : public testing::Test {
  protected:
@@ -282,7 +255,7 @@ TEST_F(Playback, StatusBarCanBeHiddenAndTheViewTakesItsPlace) {
   EXPECT_FALSE(frame->GetStatusBar()->IsShown());
   EXPECT_FALSE(frame->GetMenuBar()->FindItem(id_status_bar)->IsChecked());
   EXPECT_TRUE(gui::pump_until([&] { return canvas->GetSize().y > with_bar.y; }));
-  EXPECT_EQ(canvas->GetSize(), frame->GetClientSize());
+  EXPECT_EQ(canvas->GetSize().y, frame->GetClientSize().y);
 }
 
 TEST_F(Playback, SpeedItemsChangeTheStepsPerSecond) {

@@ -189,6 +189,31 @@ TEST_F(EditSessionTest, ANewEditDropsTheRedoSide) {
   EXPECT_EQ(emitter.speed, 0.5f);
 }
 
+TEST_F(EditSessionTest, AGestureIsOneUndoStepUnderItsFirstNameAndEndsAtAnUndo) {
+  session.begin_gesture();
+  for (float speed : {0.6f, 0.7f, 0.8f}) {
+    session.edit("Change Speed", [speed](standard_emitter& e) { e.speed = speed; });
+  }
+  EXPECT_EQ(told, 3);
+  session.end_gesture();
+  session.edit("Change Force", [](standard_emitter& e) { e.g = 1; });
+  ASSERT_EQ(session.history().undo_count(), 2u);
+  session.undo();
+  EXPECT_EQ(session.history().undo_name(), "Change Speed");
+  session.undo();
+  EXPECT_EQ(emitter.speed, 0.5f);
+
+  // An undo in the middle of a gesture: what follows is a step of its own.
+  session.begin_gesture();
+  session.edit("Change Lifespan", [](standard_emitter& e) { e.lifespan = 10; });
+  session.undo();
+  session.edit("Change Lifespan", [](standard_emitter& e) { e.lifespan = 20; });
+  session.end_gesture();
+  EXPECT_EQ(session.history().undo_count(), 1u);
+  session.undo();
+  EXPECT_EQ(emitter.lifespan, 120);
+}
+
 TEST_F(EditSessionTest, AFailedChangePutsTheSettingsBackAndIsNoEdit) {
   const editor_settings before = session.settings();
   EXPECT_THROW(session.edit("Change Bitmap",

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
 #include <wx/dialog.h>
@@ -16,6 +17,10 @@
 #include <wx/textctrl.h>
 
 #include "app/my_frame.h"
+#include "inspector/colour_gradient.h"
+#include "inspector/drag_label.h"
+#include "inspector/inspector_panel.h"
+#include "inspector/size_curve_editor.h"
 #include "dialogs/tweak_params_dialog.h"
 #include "view/test_gl_canvas.h"
 #include "runtime/emitter_reader.h"
@@ -64,11 +69,15 @@ void collect(wxWindow* window, std::vector<T*>& found) {
   }
 }
 
-// Every control of type T in the open dialogs.
+// Every control of type T in the open dialogs and in the inspector, while it
+// is shown.
 template <class T>
 std::vector<T*> dialog_controls() {
   std::vector<T*> found;
   for (wxDialog* dialog : open_dialogs()) collect(dialog, found);
+  if (MyFrame* frame = gui::main_frame(); frame && frame->IsInspectorShown()) {
+    collect(frame->inspector, found);
+  }
   return found;
 }
 
@@ -163,6 +172,84 @@ std::string type_into_field(std::mt19937_64& random) {
     default:
       gui::send_text_enter(field, text);
       return where + ", then Enter";
+  }
+}
+
+// A drag on a number's label, a turn of the wheel over a focused field, a
+// toggle, or a gesture on the gradient or the size curve, in the inspector.
+std::string inspector_gesture(std::mt19937_64& random) {
+  MyFrame* frame = gui::main_frame();
+  if (!frame || !frame->IsInspectorShown()) return "inspector: hidden";
+  const int pixels = uniform(random, -300, 300);
+  switch (uniform(random, 0, 4)) {
+    case 0: {
+      drag_label* label = pick(dialog_controls<drag_label>(), random);
+      if (!label) return "inspector: no label";
+      const int modifiers = uniform(random, 0, 2);
+      const auto mouse = [&](wxEventType type, int x) {
+        wxMouseEvent event(type);
+        event.SetEventObject(label);
+        event.SetPosition(wxPoint(x, 2));
+        event.SetShiftDown(modifiers == 1);
+        event.SetControlDown(modifiers == 2);
+        label->ProcessWindowEvent(event);
+      };
+      mouse(wxEVT_LEFT_DOWN, 0);
+      for (int part = 1; part <= 3; ++part) mouse(wxEVT_MOTION, pixels * part / 3);
+      mouse(wxEVT_LEFT_UP, pixels);
+      return "drag \"" + text_of(label->GetLabel()) + "\" by " + std::to_string(pixels) +
+             " pixels";
+    }
+    case 1: {
+      wxTextCtrl* field = pick(dialog_controls<wxTextCtrl>(), random);
+      if (!field || wxGetTopLevelParent(field) != frame) return "inspector: no field";
+      field->SetFocus();
+      wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+      wheel.SetEventObject(field);
+      wheel.m_wheelRotation = (pixels / 30) * 120;
+      wheel.m_wheelDelta = 120;
+      wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+      field->ProcessWindowEvent(wheel);
+      return "wheel " + std::to_string(pixels / 30) + " notches over field " +
+             std::to_string(field->GetId());
+    }
+    case 2: {
+      wxCheckBox* box = pick(dialog_controls<wxCheckBox>(), random);
+      if (!box) return "inspector: no check box";
+      box->SetValue(!box->GetValue());
+      wxCommandEvent toggled(wxEVT_CHECKBOX, box->GetId());
+      toggled.SetEventObject(box);
+      toggled.SetInt(box->GetValue() ? 1 : 0);
+      box->ProcessWindowEvent(toggled);
+      return "toggle \"" + text_of(box->GetLabel()) + "\"";
+    }
+    case 3: {
+      colour_gradient* gradient = frame->inspector->field<colour_gradient>("color_fun");
+      const float key = float(uniform(random, 0, 1000)) / 1000.0f;
+      switch (uniform(random, 0, 3)) {
+        case 0: gradient->add_point_at(key); return "gradient: add a stop at " + std::to_string(key);
+        case 1: gradient->move_selected_to(key); return "gradient: move a stop to " + std::to_string(key);
+        case 2: gradient->remove_selected(); return "gradient: delete a stop";
+        default:
+          gradient->recolour_selected(wxColour(uniform(random, 0, 255), uniform(random, 0, 255),
+                                               uniform(random, 0, 255)));
+          return "gradient: recolour a stop";
+      }
+    }
+    default: {
+      size_curve_editor* curve = frame->inspector->field<size_curve_editor>("size_fun");
+      const size_point point{float(uniform(random, 0, 1000)) / 1000.0f,
+                             float(uniform(random, 0, 3000)) / 1000.0f};
+      switch (uniform(random, 0, 4)) {
+        case 0: curve->turn_on(uniform(random, 0, 1) == 1); return "curve: turn on or off";
+        case 1: curve->add_point(point); return "curve: add a point";
+        case 2: curve->move_selected_to(point); return "curve: move a point";
+        case 3: curve->remove_selected(); return "curve: delete a point";
+        default:
+          curve->apply_preset(uniform(random, 0, int(size_curve_editor::preset_names().size()) - 1));
+          return "curve: a preset";
+      }
+    }
   }
 }
 
@@ -342,6 +429,7 @@ std::vector<soak_action> soak_actions(soak_workspace& workspace, soak_dialog_ans
       {"drop", 2, [&](std::mt19937_64& r) { return drop_file(workspace, r); }},
       {"queued command", 3, [](std::mt19937_64&) { return queued_command_takes_effect(); }},
       {"wait", 8, [](std::mt19937_64& r) { return wait(r); }},
+      {"inspector", 12, [](std::mt19937_64& r) { return inspector_gesture(r); }},
   };
 }
 
