@@ -35,6 +35,8 @@ void instance::step() { state_->emitter.step(state_->random); }
 
 void instance::restart() {
   state_->emitter.particles.clear();
+  // A recorded path replays from its first place.
+  state_->emitter.emission = emission_state{};
   state_->random = random_generator();
 }
 
