@@ -102,6 +102,9 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_faster, MyFrame::OnFaster)
   EVT_MENU_RANGE(id_first_speed, id_first_speed + int(playback_speeds.size()) - 1, MyFrame::OnSpeed)
   EVT_MENU(id_status_bar, MyFrame::OnStatusBar)
+  EVT_MENU(id_handles, MyFrame::OnHandles)
+  EVT_MENU(id_record_path, MyFrame::OnRecordPath)
+  EVT_MENU(id_clear_path, MyFrame::OnClearPath)
   EVT_MENU(id_background_colour, MyFrame::OnBackgroundColour)
   EVT_TIMER(wxID_ANY, MyFrame::OnStatusTimer)
   EVT_CHAR_HOOK(MyFrame::OnCharHook)
@@ -242,6 +245,7 @@ void MyFrame::ApplySettings(const kept_settings& settings) {
   ChooseSpeed(speed == playback_speeds.end() ? 2 : std::size_t(speed - playback_speeds.begin()));
   canvas->SetBackground(settings.background);
   ShowStatusBar(settings.status_bar_shown);
+  ShowHandles(settings.handles_shown);
   ShowPlaybackState();
   status_timer.Start(status_update_ms);
 }
@@ -251,6 +255,7 @@ kept_settings MyFrame::CurrentSettings() const {
   settings.speed = document.player().speed();
   settings.background = canvas->Background();
   settings.status_bar_shown = GetStatusBar() && GetStatusBar()->IsShown();
+  settings.handles_shown = canvas->HandlesShown();
   // A minimised or maximised window's rectangle is not the one to reopen.
   if (!IsIconized() && !IsMaximized()) {
     const wxRect rect = GetRect();
@@ -297,6 +302,17 @@ void MyFrame::OnRestart(wxCommandEvent&) {
   canvas->Refresh(false);
 }
 
+void MyFrame::OnRecordPath(wxCommandEvent&) {
+  if (document.recording()) {
+    document.finish_recording(frame_loop_now());
+  } else {
+    document.start_recording(frame_loop_now());
+  }
+  canvas->Refresh(false);
+}
+
+void MyFrame::OnClearPath(wxCommandEvent&) { document.clear_path(); }
+
 void MyFrame::OnSlower(wxCommandEvent&) {
   const auto speed =
       std::find(playback_speeds.begin(), playback_speeds.end(), document.player().speed());
@@ -328,6 +344,13 @@ void MyFrame::ShowStatusBar(bool shown) {
   // The view takes the space back, or gives it up.
   SendSizeEvent();
   UpdateStatusBar();
+}
+
+void MyFrame::OnHandles(wxCommandEvent& event) { ShowHandles(event.IsChecked()); }
+
+void MyFrame::ShowHandles(bool shown) {
+  if (wxMenuItem* item = GetMenuBar()->FindItem(id_handles)) item->Check(shown);
+  canvas->ShowHandles(shown);
 }
 
 void MyFrame::ShowPlaybackState() {

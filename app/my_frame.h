@@ -84,6 +84,9 @@ class MyFrame : public wxFrame {
   void OnFaster(wxCommandEvent& event);
   void OnSpeed(wxCommandEvent& event);
   void OnStatusBar(wxCommandEvent& event);
+  void OnHandles(wxCommandEvent& event);
+  void OnRecordPath(wxCommandEvent& event);
+  void OnClearPath(wxCommandEvent& event);
   void OnBackgroundColour(wxCommandEvent& event);
   void OnStatusTimer(wxTimerEvent& event);
   void OnCharHook(wxKeyEvent& event);
@@ -93,6 +96,7 @@ class MyFrame : public wxFrame {
   // Runs the emitter at playback_speeds[index] and checks its menu item.
   void ChooseSpeed(std::size_t index);
   void ShowStatusBar(bool shown);
+  void ShowHandles(bool shown);
   // The Pause/Resume item and the status bar follow the playback state.
   void ShowPlaybackState();
 

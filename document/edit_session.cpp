@@ -23,6 +23,18 @@ editor_settings edit_session::settings() const { return {settings_of(emitter_), 
 
 void edit_session::edit(const std::string& name,
                         const std::function<void(standard_emitter&)>& change) {
+  end_gesture();
+  change_settings(name, change, true);
+}
+
+void edit_session::edit_in_gesture(const std::string& name,
+                                   const std::function<void(standard_emitter&)>& change) {
+  if (change_settings(name, change, !gesture_recorded_)) gesture_recorded_ = true;
+}
+
+bool edit_session::change_settings(const std::string& name,
+                                   const std::function<void(standard_emitter&)>& change,
+                                   bool kept_for_undo) {
   editor_settings before = settings();
   try {
     change(emitter_);
@@ -30,22 +42,30 @@ void edit_session::edit(const std::string& name,
     restore(before);
     throw;
   }
-  if (same(before, settings())) return;
+  if (same(before, settings())) return false;
   follow_texture_name(before.emitter.texture_file);
-  history_.record(name, std::move(before));
+  if (kept_for_undo) history_.record(name, std::move(before));
   changed_.notify();
+  return true;
 }
 
 void edit_session::choose_zoom(const std::string& name, int zoom) {
+  end_gesture();
   if (zoom == zoom_) return;
   history_.record(name, settings());
   zoom_ = zoom;
   changed_.notify();
 }
 
-bool edit_session::undo() { return restore_from_history(history_.undo(settings())); }
+bool edit_session::undo() {
+  end_gesture();
+  return restore_from_history(history_.undo(settings()));
+}
 
-bool edit_session::redo() { return restore_from_history(history_.redo(settings())); }
+bool edit_session::redo() {
+  end_gesture();
+  return restore_from_history(history_.redo(settings()));
+}
 
 bool edit_session::restore_from_history(const std::optional<editor_settings>& restored) {
   if (!restored) return false;

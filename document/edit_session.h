@@ -53,6 +53,15 @@ class edit_session {
   // back as they were and the exception goes on to the caller.
   void edit(const std::string& name, const std::function<void(standard_emitter&)>& change);
 
+  // One change of a gesture that changes the settings many times over and
+  // is one edit (a drag in the view): the listeners hear of every change at
+  // once, while only the gesture's first change that changes anything is
+  // kept for undo, under `name`. The gesture lasts until end_gesture, or
+  // until any other edit, undo or redo.
+  void edit_in_gesture(const std::string& name,
+                       const std::function<void(standard_emitter&)>& change);
+  void end_gesture() { gesture_recorded_ = false; }
+
   // The zoom choice as one edit.
   void choose_zoom(const std::string& name, int zoom);
 
@@ -83,6 +92,11 @@ class edit_session {
   [[nodiscard]] change_signal::subscription on_change(std::function<void()> listener);
 
  private:
+  // Runs `change`; when the settings differ afterwards, keeps what they were
+  // for undo under `name` if `kept_for_undo`, tells the listeners and
+  // returns true. Puts the settings back when `change` throws.
+  bool change_settings(const std::string& name,
+                       const std::function<void(standard_emitter&)>& change, bool kept_for_undo);
   void restore(const editor_settings& settings);
   // Restores what undo or redo gave, if anything, and tells the listeners.
   bool restore_from_history(const std::optional<editor_settings>& restored);
@@ -96,6 +110,8 @@ class edit_session {
   emitter_settings saved_;
   std::string file_;
   change_signal changed_;
+  // The open gesture has been kept for undo: its further changes are not.
+  bool gesture_recorded_ = false;
 };
 
 }  // namespace brismere

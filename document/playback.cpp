@@ -6,12 +6,14 @@ namespace brismere {
 
 playback::playback(nanoseconds now) : clock_(now), figures_since_(now) {}
 
-int playback::advance(standard_emitter& emitter, nanoseconds now) {
+int playback::advance(standard_emitter& emitter, nanoseconds now,
+                      const std::function<void()>& before_each_step) {
   const int due = clock_.advance(now);
   int steps = 0;
   for (std::size_t moved = 0; steps < due; ++steps) {
     moved += emitter.particles.size();
     if (steps > 0 && moved > max_particle_steps_per_frame) break;
+    if (before_each_step) before_each_step();
     emitter.step(random_);
   }
   steps_since_restart_ += steps;
@@ -27,6 +29,8 @@ void playback::frame_drawn(nanoseconds draw_time, std::size_t particles_drawn) {
 
 void playback::restart(standard_emitter& emitter, nanoseconds now) {
   emitter.particles.clear();
+  // A path replays from its first place.
+  emitter.emission = emission_state{};
   random_.restart();
   clock_.restart(now);
   steps_since_restart_ = 0;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 #include "document/draw_budget.h"
@@ -52,8 +53,10 @@ class playback {
   static constexpr std::size_t max_particle_steps_per_frame = 12'500'000;
 
   // Runs on `emitter` the steps the frame at `now` calls for, within
-  // max_particle_steps_per_frame; returns how many ran.
-  int advance(standard_emitter& emitter, nanoseconds now);
+  // max_particle_steps_per_frame; returns how many ran. `before_each_step`,
+  // when given, runs before each of them.
+  int advance(standard_emitter& emitter, nanoseconds now,
+              const std::function<void()>& before_each_step = {});
 
   // How many of `live` particles, the newest, the next frame draws.
   std::size_t particles_to_draw(std::size_t live) const { return budget_.particles_to_draw(live); }

@@ -43,6 +43,9 @@ enum menu_id : int {
   id_first_speed = 285,
   id_status_bar = 290,
   id_background_colour = 291,
+  id_handles = 292,
+  id_record_path = 293,
+  id_clear_path = 294,
 };
 
 // A key with its modifiers (wxMOD_* flags), as key events report it.

@@ -55,6 +55,9 @@ kept_settings read_kept_settings(const wxConfigBase& config) {
   if (const auto shown = read_number(config, "/View/StatusBar", 0, 1)) {
     settings.status_bar_shown = *shown == 1;
   }
+  if (const auto shown = read_number(config, "/View/Handles", 0, 1)) {
+    settings.handles_shown = *shown == 1;
+  }
   settings.window = read_placement(config);
   return settings;
 }
@@ -63,6 +66,7 @@ void write_kept_settings(wxConfigBase& config, const kept_settings& settings) {
   config.Write("/Playback/Speed", long(settings.speed));
   config.Write("/View/Background", wxString(rgb_colour_text(settings.background)));
   config.Write("/View/StatusBar", long(settings.status_bar_shown ? 1 : 0));
+  config.Write("/View/Handles", long(settings.handles_shown ? 1 : 0));
   if (const auto& window = settings.window) {
     config.Write("/Window/X", long(window->x));
     config.Write("/Window/Y", long(window->y));

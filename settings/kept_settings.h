@@ -27,6 +27,8 @@ struct kept_settings {
   int speed = simulation_clock::normal_steps_per_second;
   packed_color background{0, 0, 0, 255};
   bool status_bar_shown = true;
+  // The view's handles over the effect.
+  bool handles_shown = true;
   // None: the window opens where a first run puts it.
   std::optional<window_placement> window;
 };

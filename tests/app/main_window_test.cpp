@@ -63,6 +63,7 @@ TEST(MainWindow, MenuBarHasFileEditTweakThenViewWithTheirItemsInOrder) {
                                  {"&Change Paramaters", 152},
                                  {"&Change Color Map", 154}});
   expect_items(bar->GetMenu(4), {{"&Status Bar", 290},
+                                 {"&Handles", 292},
                                  {"&Background Colour...", 291},
                                  {"", wxID_SEPARATOR},
                                  {"&Reload Textures\tF5", 271}});

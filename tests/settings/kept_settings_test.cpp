@@ -23,6 +23,7 @@ void expect_same(const kept_settings& actual, const kept_settings& expected) {
   EXPECT_EQ(actual.background.g, expected.background.g);
   EXPECT_EQ(actual.background.b, expected.background.b);
   EXPECT_EQ(actual.status_bar_shown, expected.status_bar_shown);
+  EXPECT_EQ(actual.handles_shown, expected.handles_shown);
   EXPECT_EQ(actual.window, expected.window);
 }
 
@@ -33,6 +34,7 @@ TEST(KeptSettings, AnEmptyConfigurationGivesTheFirstRunsDefaults) {
   EXPECT_EQ(read.speed, 60);
   EXPECT_EQ(read.background.r + read.background.g + read.background.b, 0);
   EXPECT_TRUE(read.status_bar_shown);
+  EXPECT_TRUE(read.handles_shown);
   EXPECT_FALSE(read.window);
 }
 
@@ -41,6 +43,7 @@ TEST(KeptSettings, WhatIsWrittenIsReadBack) {
   kept.speed = 15;
   kept.background = {12, 200, 255, 255};
   kept.status_bar_shown = false;
+  kept.handles_shown = false;
   kept.window = window_placement{-20, 300, 800, 650};
   wxFileConfig config = config_from("");
   write_kept_settings(config, kept);
@@ -50,7 +53,7 @@ TEST(KeptSettings, WhatIsWrittenIsReadBack) {
 // Each damaged value takes its default alone; the good ones are kept.
 TEST(KeptSettings, EachDamagedValueFallsBackOnItsOwn) {
   const std::string good =
-      "[Playback]\nSpeed=240\n[View]\nBackground=#102030\nStatusBar=0\n"
+      "[Playback]\nSpeed=240\n[View]\nBackground=#102030\nStatusBar=0\nHandles=0\n"
       "[Window]\nX=10\nY=20\nWidth=700\nHeight=500\n";
   struct damage_case {
     std::string name;
@@ -67,6 +70,8 @@ TEST(KeptSettings, EachDamagedValueFallsBackOnItsOwn) {
        [](kept_settings& s) { s.status_bar_shown = true; }},
       {"status bar as a word", "StatusBar=0", "StatusBar=no",
        [](kept_settings& s) { s.status_bar_shown = true; }},
+      {"handles neither 0 nor 1", "Handles=0", "Handles=-1",
+       [](kept_settings& s) { s.handles_shown = true; }},
       {"window too narrow", "Width=700", "Width=3", [](kept_settings& s) { s.window.reset(); }},
       {"window far off", "X=10", "X=-99999999", [](kept_settings& s) { s.window.reset(); }},
       {"window height missing", "Height=500", "", [](kept_settings& s) { s.window.reset(); }},
@@ -78,6 +83,7 @@ TEST(KeptSettings, EachDamagedValueFallsBackOnItsOwn) {
   EXPECT_EQ(all_good.speed, 240);
   EXPECT_EQ(all_good.background.g, 0x20);
   EXPECT_FALSE(all_good.status_bar_shown);
+  EXPECT_FALSE(all_good.handles_shown);
   EXPECT_EQ(all_good.window, (window_placement{10, 20, 700, 500}));
   for (const damage_case& c : cases) {
     SCOPED_TRACE(c.name);
