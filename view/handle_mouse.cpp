@@ -55,18 +55,19 @@ void handle_mouse::OnLeftUp(wxMouseEvent& event) {
   event.Skip();
   if (!drag_) return;
   DragTo(event.GetPosition());
-  const bool recorded = drag_->handle() == handle_kind::emitter && canvas_.document().recording();
   EndDrag();
-  // Letting go of the emitter ends a recording.
-  if (recorded) canvas_.document().finish_recording(frame_loop_now());
 }
 
 void handle_mouse::OnCaptureLost(wxMouseCaptureLostEvent&) { EndDrag(); }
 
 void handle_mouse::EndDrag() {
+  const bool held = drag_ && drag_->handle() == handle_kind::emitter;
   drag_.reset();
-  canvas_.document().session().end_gesture();
+  effect_document& document = canvas_.document();
+  document.session().end_gesture();
   if (canvas_.HasCapture()) canvas_.ReleaseMouse();
+  // Letting go of the emitter, or losing the mouse, ends a recording.
+  if (held && document.recording()) document.finish_recording(frame_loop_now());
 }
 
 }  // namespace brismere
