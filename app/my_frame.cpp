@@ -88,6 +88,9 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU_RANGE(id_first_speed, id_first_speed + int(playback_speeds.size()) - 1, MyFrame::OnSpeed)
   EVT_MENU(id_status_bar, MyFrame::OnStatusBar)
   EVT_MENU(id_inspector, MyFrame::OnInspector)
+  EVT_MENU(id_handles, MyFrame::OnHandles)
+  EVT_MENU(id_record_path, MyFrame::OnRecordPath)
+  EVT_MENU(id_clear_path, MyFrame::OnClearPath)
   EVT_MENU(id_background_colour, MyFrame::OnBackgroundColour)
   EVT_TIMER(wxID_ANY, MyFrame::OnStatusTimer)
   EVT_CHAR_HOOK(MyFrame::OnCharHook)
@@ -272,6 +275,7 @@ void MyFrame::ApplySettings(const kept_settings& settings) {
   ReplayOneShots(settings.replay_one_shots);
   inspector_width_ = settings.inspector_width;
   ShowInspector(settings.inspector_shown);
+  ShowHandles(settings.handles_shown);
   ShowPlaybackState();
   status_timer.Start(status_update_ms);
 }
@@ -287,6 +291,7 @@ kept_settings MyFrame::CurrentSettings() const {
                                  ? view_and_inspector->GetClientSize().x -
                                        view_and_inspector->GetSashPosition()
                                  : inspector_width_;
+  settings.handles_shown = canvas->HandlesShown();
   // A minimised or maximised window's rectangle is not the one to reopen.
   if (!IsIconized() && !IsMaximized()) {
     const wxRect rect = GetRect();
@@ -367,6 +372,16 @@ void MyFrame::OnOverdraw(wxCommandEvent& event) {
   canvas->ShowOverdraw(event.IsChecked());
   UpdateStatusBar();
 }
+void MyFrame::OnRecordPath(wxCommandEvent&) {
+  if (document.recording()) {
+    document.finish_recording(frame_loop_now());
+  } else {
+    document.start_recording(frame_loop_now());
+  }
+  canvas->Refresh(false);
+}
+
+void MyFrame::OnClearPath(wxCommandEvent&) { document.clear_path(); }
 
 void MyFrame::OnSlower(wxCommandEvent&) {
   const auto speed =
@@ -415,6 +430,11 @@ void MyFrame::ShowInspector(bool shown) {
     inspector_width_ = width - view_and_inspector->GetSashPosition();
     view_and_inspector->Unsplit(inspector);
   }
+void MyFrame::OnHandles(wxCommandEvent& event) { ShowHandles(event.IsChecked()); }
+
+void MyFrame::ShowHandles(bool shown) {
+  if (wxMenuItem* item = GetMenuBar()->FindItem(id_handles)) item->Check(shown);
+  canvas->ShowHandles(shown);
 }
 
 void MyFrame::ShowPlaybackState() {

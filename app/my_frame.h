@@ -109,6 +109,9 @@ class MyFrame : public wxFrame {
   void OnSpeed(wxCommandEvent& event);
   void OnStatusBar(wxCommandEvent& event);
   void OnInspector(wxCommandEvent& event);
+  void OnHandles(wxCommandEvent& event);
+  void OnRecordPath(wxCommandEvent& event);
+  void OnClearPath(wxCommandEvent& event);
   void OnBackgroundColour(wxCommandEvent& event);
   void OnStatusTimer(wxTimerEvent& event);
   void OnCharHook(wxKeyEvent& event);
@@ -124,6 +127,7 @@ class MyFrame : public wxFrame {
   // without the particle limit's note.
   void ShowStatusFields(wxStatusBar& bar, bool limit_shown);
   bool limit_field_shown_ = false;
+  void ShowHandles(bool shown);
   // The Pause/Resume item and the status bar follow the playback state.
   void ShowPlaybackState();
 

@@ -23,6 +23,14 @@ editor_settings edit_session::settings() const { return {settings_of(emitter_), 
 
 void edit_session::edit(const std::string& name,
                         const std::function<void(standard_emitter&)>& change) {
+  // Another edit ends a gesture made of changes: the next drag is an edit of
+  // its own and never amends an older one.
+  if (gesture_of_changes_) end_gesture();
+  apply(name, change);
+}
+
+void edit_session::apply(const std::string& name,
+                         const std::function<void(standard_emitter&)>& change) {
   editor_settings before = settings();
   try {
     change(emitter_);
@@ -42,13 +50,24 @@ void edit_session::begin_gesture() {
   gesture_recorded_ = false;
 }
 
+void edit_session::edit_in_gesture(const std::string& name,
+                                   const std::function<void(standard_emitter&)>& change) {
+  if (!gesture_open_) {
+    begin_gesture();
+    gesture_of_changes_ = true;
+  }
+  apply(name, change);
+}
+
 void edit_session::end_gesture() {
   gesture_open_ = false;
   gesture_recorded_ = false;
+  gesture_of_changes_ = false;
 }
 
 void edit_session::choose_zoom(const std::string& name, int zoom) {
   if (zoom == zoom_) return;
+  gesture_recorded_ = false;
   history_.record(name, settings());
   zoom_ = zoom;
   changed_.notify();

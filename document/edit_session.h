@@ -60,6 +60,11 @@ class edit_session {
   // a step of its own again.
   void begin_gesture();
   void end_gesture();
+  // One change of a gesture made of changes (a drag in the view): opens the
+  // gesture unless it is open, then edits; end_gesture or any other edit
+  // closes it.
+  void edit_in_gesture(const std::string& name,
+                       const std::function<void(standard_emitter&)>& change);
 
   // The zoom choice as one edit.
   void choose_zoom(const std::string& name, int zoom);
@@ -91,6 +96,9 @@ class edit_session {
   [[nodiscard]] change_signal::subscription on_change(std::function<void()> listener);
 
  private:
+  // Changes the settings as `change` says and keeps it for undo, unless an
+  // open gesture's first change is kept already.
+  void apply(const std::string& name, const std::function<void(standard_emitter&)>& change);
   void restore(const editor_settings& settings);
   // Restores what undo or redo gave, if anything, and tells the listeners.
   bool restore_from_history(const std::optional<editor_settings>& restored);
@@ -102,6 +110,8 @@ class edit_session {
   bool gesture_open_ = false;
   // Whether the open gesture's first edit is in the history already.
   bool gesture_recorded_ = false;
+  // The open gesture was opened by edit_in_gesture.
+  bool gesture_of_changes_ = false;
   int zoom_ = 0;
   edit_history<editor_settings> history_;
   emitter_settings saved_;

@@ -1,16 +1,77 @@
 #include "document/effect_document.h"
 
 #include <random>
+#include <locale>
+#include <sstream>
 #include <utility>
 
 #include "engine/default_emitter.h"
 
 namespace brismere {
 
+namespace {
+
+// A number as a file's six significant digits hold it: a recorded path is
+// kept so, and replays bit for bit the same from the file it is exported to.
+float as_file_holds(float number) {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out.precision(6);
+  out << number;
+  std::istringstream in(out.str());
+  in.imbue(std::locale::classic());
+  float read = number;
+  in >> read;
+  return read;
+}
+
+}  // namespace
+
 effect_document::effect_document(texture_binding textures, nanoseconds now)
     : emitter_(make_default_emitter()), session_(emitter_, std::move(textures)), playback_(now) {}
 
-int effect_document::advance(nanoseconds now) { return playback_.advance(emitter_, now); }
+int effect_document::advance(nanoseconds now) {
+  if (!recording_) return playback_.advance(emitter_, now);
+  const int steps = playback_.advance(emitter_, now, [this] { take_held_place(); });
+  if (recorded_.size() >= max_path_points) finish_recording(now);
+  return steps;
+}
+
+void effect_document::take_held_place() {
+  if (recorded_.size() < max_path_points) recorded_.push_back(*emitter_.held_place);
+}
+
+void effect_document::start_recording(nanoseconds now) {
+  if (recording_) return;
+  recording_ = true;
+  recorded_.clear();
+  restart(now);
+  emitter_.held_place = path_point{};
+}
+
+void effect_document::finish_recording(nanoseconds now) {
+  if (!recording_) return;
+  recording_ = false;
+  emitter_.held_place.reset();
+  emitter_.emission.last_held_place.reset();
+  if (!recorded_.empty()) {
+    session_.edit("Record Path", [this](standard_emitter& e) { e.path = recorded_; });
+  }
+  recorded_.clear();
+  restart(now);
+}
+
+void effect_document::hold_emitter_at(double x, double y) {
+  if (!recording_) return;
+  // Held where the recorded path will put it, so that the recording emits
+  // what its replay does.
+  emitter_.held_place = path_point{as_file_holds(float(x - double(emitter_.position.x))),
+                                   as_file_holds(float(y - double(emitter_.position.y)))};
+}
+
+void effect_document::clear_path() {
+  session_.edit("Clear Path", [](standard_emitter& e) { e.path.clear(); });
+}
 
 void effect_document::toggle_pause(nanoseconds now) {
   if (playback_.paused()) {
@@ -24,7 +85,7 @@ void effect_document::step_once(nanoseconds now) {
   playback_.pause();
   playback_.step_once();
   // Paused, nothing else runs the step.
-  playback_.advance(emitter_, now);
+  advance(now);
 }
 
 void effect_document::restart(nanoseconds now) { playback_.restart(emitter_, now); }

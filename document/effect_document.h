@@ -56,6 +56,22 @@ class effect_document {
   // Whether a one-shot effect replays after it has played out (see playback).
   void set_replays_one_shots(bool replays) { playback_.set_replays_one_shots(replays); }
 
+  // Recording the emitter's path: the effect restarts, and from then on the
+  // place the emitter is held at (hold_emitter_at; at first its position)
+  // is taken once a step, and the emitter emits from there. Ending it makes
+  // what was taken the effect's path, as one edit ("Record Path"), and
+  // replays the effect from its start; a recording that reaches
+  // max_path_points ends by itself.
+  void start_recording(nanoseconds now);
+  void finish_recording(nanoseconds now);
+  bool recording() const { return recording_; }
+  // Holds the emitter at (x, y) in view units while recording.
+  void hold_emitter_at(double x, double y);
+  // The places taken so far, from the emitter's position.
+  const emitter_path& recorded_path() const { return recorded_; }
+  // Drops the effect's path as one edit ("Clear Path").
+  void clear_path();
+
   // The newest particles the next frame can afford, on a picture that shows
   // `shown` of the scene at `pixels_per_unit` (see draw_budget).
   draw_budget::drawn_part part_to_draw(const view_box& shown, double pixels_per_unit) const;
@@ -65,9 +81,14 @@ class effect_document {
   playback_figures take_figures(nanoseconds now);
 
  private:
+  // Takes the held place as the next step's.
+  void take_held_place();
+
   standard_emitter emitter_;
   edit_session session_;
   playback playback_;
+  bool recording_ = false;
+  emitter_path recorded_;
 };
 
 }  // namespace brismere

@@ -15,7 +15,8 @@ playback::playback(nanoseconds now, work_clock work_time)
   }
 }
 
-int playback::advance(standard_emitter& emitter, nanoseconds now) {
+int playback::advance(standard_emitter& emitter, nanoseconds now,
+                      const std::function<void()>& before_each_step) {
   const int due = clock_.advance(now);
   int steps = 0;
   // Measured here rather than by the caller's times, which stand still
@@ -27,6 +28,7 @@ int playback::advance(standard_emitter& emitter, nanoseconds now) {
                       work_time_() - started > max_step_time)) {
       break;
     }
+    if (before_each_step) before_each_step();
     emitter.step(random_);
     if (emitter.emission.finished && replays_one_shots_ && ++rested_steps_ >= one_shot_rest_steps) {
       start_effect(emitter, random_);

@@ -66,8 +66,10 @@ class playback {
 
   // Runs on `emitter` the steps the frame at `now` calls for, within
   // those bounds; returns how many ran. A one-shot that has played out
-  // starts again after its rest, while replays_one_shots.
-  int advance(standard_emitter& emitter, nanoseconds now);
+  // starts again after its rest, while replays_one_shots. `before_each_step`,
+  // when given, runs before each step.
+  int advance(standard_emitter& emitter, nanoseconds now,
+              const std::function<void()>& before_each_step = {});
 
   // The newest of `emitter`'s particles the next frame can afford (see
   // draw_budget::part_to_draw).

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "engine/emitter_path.h"
 
 namespace brismere {
 
@@ -15,6 +18,12 @@ struct emission_state {
   double owed = 0;
   // A one-shot that has played out: it emits nothing more until restarted.
   bool finished = false;
+  // What the distance moved owes of a birth that has not yet made a whole
+  // particle (see rate_per_distance).
+  double distance_owed = 0;
+  // Where a user held the emitter in the last step (see
+  // standard_emitter::held_place).
+  std::optional<path_point> last_held_place;
 };
 
 }  // namespace brismere

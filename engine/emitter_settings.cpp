@@ -62,7 +62,7 @@ bool same_settings(const emitter_settings& a, const emitter_settings& b) {
   // file could never set it either.
   return same_points(a.color_fun.points(), b.color_fun.points()) &&
          same_bits(a.position.z, b.position.z) && a.texture_file == b.texture_file &&
-         same_sizes(a.size_fun, b.size_fun);
+         same_sizes(a.size_fun, b.size_fun) && same_path(a.path, b.path);
 }
 
 }  // namespace brismere

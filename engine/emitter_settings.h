@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/color_map.h"
+#include "engine/emitter_path.h"
 #include "engine/size_curve.h"
 #include "engine/vector3.h"
 
@@ -49,6 +50,9 @@ struct emitter_settings {
   std::string texture_file;
 
   // Emission: when and how many.
+  // Particles born for each view unit the emitter moves, on top of the rate:
+  // trails that show only while the emitter moves.
+  float rate_per_distance;
   // Particles per second at 60 steps a second; when present it wins over
   // emit_rate, and fractions carry over from step to step.
   std::optional<float> rate;
@@ -114,6 +118,10 @@ struct emitter_settings {
   flipbook_mode frame_mode;
   // Pictures per step in the "loop" mode.
   float frame_rate;
+
+  // The emitter's recorded motion, added to its position step by step;
+  // empty for an emitter that stays where it is.
+  emitter_path path;
 };
 
 emitter_settings settings_of(const standard_emitter& emitter);

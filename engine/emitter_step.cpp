@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/emission_timing.h"
+#include "engine/emitter_motion.h"
 #include "engine/particle_birth.h"
 #include "engine/particle_life.h"
 #include "engine/random_generator.h"
@@ -148,7 +149,12 @@ bool standard_emitter::emission_held_back() const {
 void standard_emitter::step(random_generator& random) {
   const update_constants k = constants_of(*this);
 
-  emit_particles(*this, random, particles_to_emit());
+  const step_segment along = segment_of_step(*this);
+  const std::size_t room = max_live_particles - std::min(particles.size(), max_live_particles);
+  const std::uint64_t births =
+      std::uint64_t(particles_to_emit()) + births_for_distance(*this, along, emission);
+  emit_particles(*this, random, std::size_t(std::min<std::uint64_t>(births, room)), along);
+  if (held_place) emission.last_held_place = held_place;
   count_step(*this, emission);
 
   // One pass updates every particle once and closes the gaps the dead leave,

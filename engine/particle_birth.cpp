@@ -65,8 +65,11 @@ birth_constants constants_of(const standard_emitter& e) {
 
 }  // namespace
 
-void emit_particles(standard_emitter& e, random_generator& random, std::size_t count) {
+void emit_particles(standard_emitter& e, random_generator& random, std::size_t count,
+                    const step_segment& along) {
   const birth_constants k = constants_of(e);
+  const double move_x = along.to_x - along.from_x;
+  const double move_y = along.to_y - along.from_y;
   for (std::size_t n = 0; n < count; ++n) {
     // With the default cone the first angle is exactly 0: r x 2 pi.
     const double angle = k.first_angle + fraction_of_draw(random) * k.spread;
@@ -90,8 +93,11 @@ void emit_particles(standard_emitter& e, random_generator& random, std::size_t c
     const shape_offset offset = place_in_shape(e, across, up);
     const vector3 velocity{static_cast<float>(std::cos(angle) * k.scale * speed),
                            static_cast<float>(std::sin(angle) * k.scale * speed), 0};
-    const vector3 position{static_cast<float>(e.position.x + offset.x),
-                           static_cast<float>(e.position.y + offset.y), e.position.z};
+    // Exactly the position when the emitter stays: the move is then 0.
+    const double way = double(n + 1) / double(count);
+    const vector3 position{static_cast<float>(along.from_x + move_x * way + offset.x),
+                           static_cast<float>(along.from_y + move_y * way + offset.y),
+                           e.position.z};
     particle born(position, velocity, k.color, sprite(size, size / e.aspect, e.texture_id, 0));
     born.rotation = rotation;
     born.spin = spin;

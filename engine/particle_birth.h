@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/emitter_motion.h"
 #include "engine/random_generator.h"
 #include "engine/standard_emitter.h"
 
@@ -21,6 +22,11 @@ namespace brismere {
 //   9. the picture, in the "random" flipbook mode with more than one picture.
 // With every newer setting at its default a birth is exactly what it has
 // always been: three draws, the 0.1 square, a 0.2 square sprite.
-void emit_particles(standard_emitter& emitter, random_generator& random, std::size_t count);
+// Births are spread evenly along the step's segment by their index: the
+// n-th of `count` at (n + 1) / count of the way, so the last is where the
+// emitter ends the step; an emitter that stays puts every birth at its
+// position as always.
+void emit_particles(standard_emitter& emitter, random_generator& random, std::size_t count,
+                    const step_segment& along);
 
 }  // namespace brismere

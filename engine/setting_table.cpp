@@ -216,6 +216,10 @@ std::vector<setting_row> make_table() {
                                "Particles born each second, fractions too (0.5: one every two "
                                "seconds); wins over the emit rate"),
                 "emit_rate", 60.0),
+      real<&s::rate_per_distance>("rate_per_distance", "Rate per Distance", group::emission,
+                                  unit::per_view_unit, {0, 0, 1e6},
+                                  "Particles born for each view unit the emitter moves along its "
+                                  "path, on top of the rate: trails that show only while moving"),
       whole<&s::burst_count>("burst_count", "Burst", group::emission, unit::particles,
                              {0, 0, int_high},
                              "Particles born at once at the start of each cycle and then every "
@@ -324,6 +328,10 @@ std::vector<setting_row> make_table() {
       block("size_fun", "Size over Life", group::size, setting_kind::sizes, false,
             "The size over the particle's life, as a factor of its start size; while there is "
             "one, growth is ignored"),
+      // After both maps, for the same reason.
+      block("path_fun", "Path", group::shape, setting_kind::path, false,
+            "The emitter's recorded motion, one place a step, replayed from the start of each "
+            "cycle and added to the position"),
   };
 }
 

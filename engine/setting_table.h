@@ -34,6 +34,7 @@ enum class setting_kind : std::uint8_t {
   colours,  // the colour map: a <color_map> block
   texture,  // a quoted texture name
   sizes,    // the size curve: a <size_map> block
+  path,     // the emitter's recorded motion: a <path> block
 };
 
 // What a number counts, for showing it. Angles are kept in radians and
@@ -50,6 +51,7 @@ enum class setting_unit : std::uint8_t {
   times,
   pictures_per_step,
   particles,
+  per_view_unit,
 };
 
 // One setting of the effect: everything the file, the editors, the undo

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ struct standard_emitter : emitter_settings {
   // live state like the particles, not a setting: files do not hold it and
   // edits neither compare nor undo it.
   std::uint32_t texture_id = 0;
+  // Where a user holds the emitter while recording its path, from its
+  // position: it wins over the path until it is let go. Live state, like
+  // the particles: the recording becomes a setting once it ends.
+  std::optional<path_point> held_place;
   // Where the emission's cycle stands.
   emission_state emission;
   // Oldest first; new particles are appended.

@@ -52,6 +52,9 @@ enum menu_id : int {
   id_replay_one_shots = 293,
   id_overdraw = 294,
   id_inspector = 298,
+  id_handles = 295,
+  id_record_path = 296,
+  id_clear_path = 297,
 };
 
 // A key with its modifiers (wxMOD_* flags), as key events report it.

@@ -11,6 +11,7 @@
 #include "runtime/color_map_reader.h"
 #include "runtime/key_search.h"
 #include "runtime/numeric_entry.h"
+#include "runtime/path_reader.h"
 #include "runtime/size_map_reader.h"
 #include "runtime/value_readers.h"
 
@@ -93,6 +94,20 @@ standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
         break;
       case setting_kind::sizes:
         if (auto sizes = parse_size_map(at, block_limit, &memo)) emitter.size_fun = std::move(*sizes);
+        break;
+      case setting_kind::path:
+        if (auto block = parse_path(at, block_limit, &memo)) {
+          emitter.path = std::move(block->path);
+          if (block->too_long && ignored_entries) {
+            ignored_entries->push_back(std::string(row->key) + ": a path of more than " +
+                                       std::to_string(max_path_points) +
+                                       " steps, the longest accepted");
+          }
+          if (block->out_of_range && ignored_entries) {
+            ignored_entries->push_back(std::string(row->key) +
+                                       ": a place beyond 100000 view units or not a number");
+          }
+        }
         break;
       default:
         if (const std::optional<std::string> fault = read_setting(*row, emitter, at, block_limit, memo);

@@ -71,6 +71,11 @@ void write_entry(std::ostream& out, const setting_row& row, const emitter_settin
       out << row.key << ":\n\n";
       write_size_map(out, *emitter.size_fun) << std::endl;
       return;
+    case setting_kind::path:
+      if (emitter.path.empty()) return;
+      out << row.key << ":\n\n";
+      write_path(out, emitter.path) << std::endl;
+      return;
     default:
       break;
   }
@@ -99,6 +104,14 @@ std::ostream& write_size_map(std::ostream& out, const size_curve& sizes) {
   out << "<size_map>\n";
   for (const auto& point : sizes.points()) out << point.key << " :: " << point.factor << "\n";
   out << "<\\size_map>\n";
+  return out;
+}
+
+std::ostream& write_path(std::ostream& out, const emitter_path& path) {
+  file_number_format format(out);
+  out << "<path>\n";
+  for (const path_point& place : path) out << place.x << ' ' << place.y << '\n';
+  out << "<\\path>\n";
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "engine/color_map.h"
+#include "engine/emitter_path.h"
 #include "engine/emitter_settings.h"
 #include "engine/size_curve.h"
 
@@ -24,5 +25,8 @@ std::ostream& write_color_map(std::ostream& out, const color_map& map);
 
 // Writes the "<size_map>" block: one line "key :: factor" a point.
 std::ostream& write_size_map(std::ostream& out, const size_curve& sizes);
+
+// Writes the "<path>" block: one line "x y" a step.
+std::ostream& write_path(std::ostream& out, const emitter_path& path);
 
 }  // namespace brismere

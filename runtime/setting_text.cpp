@@ -92,6 +92,7 @@ const char* unit_label(const setting_row& row) {
     case setting_unit::times: return "\u00d7";
     case setting_unit::pictures_per_step: return "pictures per step";
     case setting_unit::particles: return "particles";
+    case setting_unit::per_view_unit: return "per unit";
   }
   return "";
 }

@@ -65,6 +65,9 @@ kept_settings read_kept_settings(const wxConfigBase& config) {
                                      coordinate_limit)) {
     settings.inspector_width = int(*width);
   }
+  if (const auto shown = read_number(config, "/View/Handles", 0, 1)) {
+    settings.handles_shown = *shown == 1;
+  }
   settings.window = read_placement(config);
   return settings;
 }
@@ -76,6 +79,7 @@ void write_kept_settings(wxConfigBase& config, const kept_settings& settings) {
   config.Write("/Playback/ReplayOneShots", long(settings.replay_one_shots ? 1 : 0));
   config.Write("/View/Inspector", long(settings.inspector_shown ? 1 : 0));
   config.Write("/View/InspectorWidth", long(settings.inspector_width));
+  config.Write("/View/Handles", long(settings.handles_shown ? 1 : 0));
   if (const auto& window = settings.window) {
     config.Write("/Window/X", long(window->x));
     config.Write("/Window/Y", long(window->y));

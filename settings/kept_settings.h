@@ -32,6 +32,8 @@ struct kept_settings {
   // The inspector panel beside the view, and its width in pixels.
   bool inspector_shown = true;
   int inspector_width = 380;
+  // The view's handles over the effect.
+  bool handles_shown = true;
   // None: the window opens where a first run puts it.
   std::optional<window_placement> window;
 };

@@ -9,7 +9,11 @@
 #include <wx/math.h>
 #include <wx/toplevel.h>
 
+#include "handles/path_marks.h"
+#include "render/handle_drawing.h"
+#include "render/view_mapping.h"
 #include "textures/texture_cache.h"
+#include "view/handle_mouse.h"
 #include "images/image_error.h"
 #include "images/write_image_file.h"
 
@@ -45,6 +49,7 @@ TestGLCanvas::TestGLCanvas(wxWindow* parent, effect_document& document)
   if (!context->IsOK()) context.reset();
   texture_watch.Bind(wxEVT_TIMER, &TestGLCanvas::OnTextureWatch, this);
   zoom_followed_ = document_.session().on_change([this] { ShowZoom(); });
+  handles_mouse = std::make_unique<handle_mouse>(*this);
 }
 
 void TestGLCanvas::ShowZoom() {
@@ -166,6 +171,39 @@ void TestGLCanvas::DrawFrame() {
   Render();
 }
 
+void TestGLCanvas::DrawHandles() {
+  // Each frame draws the handles of the settings in force, so a drag, an
+  // undo or an editor moves them at once.
+  const standard_emitter& emitter = document_.emitter();
+  const emitter_path& path = document_.recording() ? document_.recorded_path() : emitter.path;
+  if (const auto marks = path_marks_of(emitter, path)) draw_path(*marks, PixelInView());
+  draw_handles(HandleLayout(), PixelInView());
+}
+
+handle_layout TestGLCanvas::HandleLayout() const {
+  emitter_settings settings = settings_of(document_.emitter());
+  if (const auto& held = document_.emitter().held_place) {
+    settings.position.x += held->x;
+    settings.position.y += held->y;
+  }
+  return layout_of(settings);
+}
+
+void TestGLCanvas::ShowHandles(bool shown) {
+  handles_shown = shown;
+  Refresh(false);
+}
+
+view_point TestGLCanvas::ViewPointAt(const wxPoint& mouse) const {
+  const wxSize client = GetClientSize();
+  return view_point_at(projection_for_choice(document_.zoom()), client.x, client.y, mouse.x,
+                       mouse.y);
+}
+
+double TestGLCanvas::PixelInView() const {
+  return pixel_in_view(projection_for_choice(document_.zoom()), GetClientSize().x);
+}
+
 void TestGLCanvas::SaveScreenshot(const std::string& name) {
   if (!MakeContextCurrent()) throw image_error(name, "the view has no graphics context to read");
   // After a swap the back buffer's content is undefined wherever the driver
@@ -201,6 +239,7 @@ void TestGLCanvas::OnPaint(wxPaintEvent&) {
   if (!MakeContextCurrent()) return;
   const auto started = frame_loop_now();
   DrawFrame();
+  if (handles_shown) DrawHandles();
   SwapBuffers();
   document_.frame_drawn(frame_loop_now() - started, drawn_part);
   // GTK sends no further idle event after a paint unless something else

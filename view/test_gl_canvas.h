@@ -9,6 +9,7 @@
 
 #include "document/change_signal.h"
 #include "document/effect_document.h"
+#include "handles/handle_layout.h"
 #include "engine/packed_color.h"
 #include "render/frame_drawing.h"
 #include "render/gl_texture_loader.h"
@@ -16,6 +17,8 @@
 #include "render/particle_batch.h"
 
 namespace brismere {
+
+class handle_mouse;
 
 // The time the frame loop and the playback commands give the clock.
 playback::nanoseconds frame_loop_now();
@@ -88,6 +91,21 @@ class TestGLCanvas : public wxGLCanvas {
   // success or before any load.
   const std::string& last_texture_fault() const { return textures.last_fault(); }
 
+  // The handles drawn over the effect, which the mouse drags (see
+  // handle_mouse.h); shown by default. Only the view shows them: never a
+  // screenshot nor an exported frame.
+  void ShowHandles(bool shown);
+  bool HandlesShown() const { return handles_shown; }
+
+  // The point of the view, in view units, under the mouse at `mouse` (the
+  // window's own pixels), through the projection the view draws with.
+  view_point ViewPointAt(const wxPoint& mouse) const;
+  // How many view units one of the window's pixels covers.
+  double PixelInView() const;
+  // Where the handles stand now: while a path is recorded the cross is
+  // where the emitter is held.
+  handle_layout HandleLayout() const;
+
   void SetBackground(packed_color colour);
   // Neither paused nor minimised: frames follow each other.
   bool Running();
@@ -107,6 +125,8 @@ class TestGLCanvas : public wxGLCanvas {
  private:
   // Sets OpenGL up on first use, then draws the frame into the back buffer.
   void DrawFrame();
+  // The handles over the frame just drawn.
+  void DrawHandles();
   // Shows the document's zoom from now on, paused or not.
   void ShowZoom();
   // The first time the context is current: textures can load from now on.
@@ -133,6 +153,8 @@ class TestGLCanvas : public wxGLCanvas {
   // By the last Render: the newest particles, as many as the draw budget
   // allows.
   draw_budget::drawn_part drawn_part;
+  bool handles_shown = true;
+  std::unique_ptr<handle_mouse> handles_mouse;
   // What the view is cleared to; alpha is not used.
   packed_color background{0, 0, 0, 255};
   bool overdraw_shown_ = false;

@@ -70,6 +70,7 @@ TEST(MainWindow, MenuBarHasFileEditTweakThenViewWithTheirItemsInOrder) {
                                  {"&Change Color Map", 154}});
   expect_items(bar->GetMenu(4), {{"&Status Bar", 290},
                                  {"&Inspector\tF4", 292},
+                                 {"&Handles", 295},
                                  {"&Background Colour...", 291},
                                  {"", wxID_SEPARATOR},
                                  {"&Reload Textures\tF5", 271}});

@@ -74,6 +74,8 @@ TEST_F(Playback, MenuFollowsTweakWithItsCommandsAndShortcuts) {
   EXPECT_EQ(menu_label(id_pause_resume), "&Pause\tSpace");
   EXPECT_EQ(menu_label(id_step_frame), "&Step One Frame (Right Arrow)\t.");
   EXPECT_EQ(menu_label(id_restart), "&Restart\tCtrl+R");
+  EXPECT_EQ(menu_label(id_record_path), "Record Emitter &Path\tR");
+  EXPECT_EQ(menu_label(id_clear_path), "&Clear Emitter Path");
   for (std::size_t i = 0; i < playback_speeds.size(); ++i) {
     wxMenuItem* item = bar->FindItem(id_first_speed + int(i));
     ASSERT_NE(item, nullptr);

@@ -287,6 +287,55 @@ TEST_F(EditSessionTest, ATextureThatReturnsIsBoundWithoutAnEditOrAnUnsavedMark) 
   EXPECT_EQ(told, told_before);
 }
 
+// A drag changes the settings at every move of the mouse: each change shows
+// at once, and the whole drag is one edit that one undo takes back. Moves
+// that change nothing before the first that does record nothing.
+TEST_F(EditSessionTest, AGestureIsOneEditWhoseEveryChangeIsAnnounced) {
+  const editor_settings before = session.settings();
+  session.edit_in_gesture("Move Emitter", [](standard_emitter&) {});
+  EXPECT_EQ(session.history().undo_count(), 0u);
+  for (int move = 1; move <= 5; ++move) {
+    session.edit_in_gesture("Move Emitter",
+                            [move](standard_emitter& e) { e.position.x = 0.25f * move; });
+  }
+  session.end_gesture();
+  EXPECT_EQ(told, 5);
+  EXPECT_EQ(emitter.position.x, 1.25f);
+  EXPECT_EQ(session.history().undo_count(), 1u);
+  EXPECT_EQ(session.history().undo_name(), "Move Emitter");
+  EXPECT_TRUE(session.has_unsaved_changes());
+
+  ASSERT_TRUE(session.undo());
+  EXPECT_TRUE(same(session.settings(), before));
+  ASSERT_TRUE(session.redo());
+  EXPECT_EQ(emitter.position.x, 1.25f);
+}
+
+// A gesture ends with end_gesture and with any other edit, undo or redo: the
+// next drag is an edit of its own and never amends an older one.
+TEST_F(EditSessionTest, AGestureEndsWithItsEndAndWithAnyOtherEdit) {
+  const auto drag_to = [this](float x) {
+    session.edit_in_gesture("Move Emitter", [x](standard_emitter& e) { e.position.x = x; });
+  };
+  const std::function<void()> interruptions[] = {
+      [this] { session.end_gesture(); },
+      [this] { session.edit("Change Lifespan", [](standard_emitter& e) { e.lifespan += 1; }); },
+      [this] { session.choose_zoom("Change Perspective Matrix", 1 - session.zoom()); },
+      [this] { session.undo(); },
+  };
+  float x = 0;
+  for (const auto& interrupt : interruptions) {
+    const std::size_t edits = session.history().undo_count();
+    drag_to(x += 1);
+    interrupt();
+    const std::size_t after_interruption = session.history().undo_count();
+    drag_to(x += 1);
+    EXPECT_EQ(session.history().undo_count(), after_interruption + 1);
+    EXPECT_GE(after_interruption, edits);
+    session.end_gesture();
+  }
+}
+
 TEST_F(EditSessionTest, HoldsAThousandEditsThenForgetsTheOldest) {
   for (int i = 1; i <= 1001; ++i) {
     session.edit("Change Lifespan", [i](standard_emitter& e) { e.lifespan = i; });

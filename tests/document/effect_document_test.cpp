@@ -186,3 +186,55 @@ TEST(EffectDocument, AnImportIsOneEditAndNamesTheFile) {
 }
 
 }  // namespace brismere
+
+namespace brismere {
+
+// A recording restarts the effect, takes the held place once a step (its
+// position until the emitter is held), and ends as one edit "Record Path"
+// whose path replays from a fresh start exactly what the recording emitted.
+TEST(EffectDocumentRecording, TakesTheHeldPlaceOnceAStepAndEndsAsOneEdit) {
+  effect_document document(texture_of, milliseconds(0));
+  document.session().edit("Move Emitter", [](standard_emitter& e) { e.position = {1, 1, 0}; });
+  for (int i = 0; i < 5; ++i) document.step_once(milliseconds(10 * i));
+  const std::size_t edits = document.session().history().undo_count();
+
+  document.start_recording(milliseconds(100));
+  EXPECT_TRUE(document.recording());
+  EXPECT_TRUE(document.emitter().particles.empty());
+  document.step_once(milliseconds(110));
+  std::vector<particle> recorded_particles;
+  for (int i = 1; i <= 4; ++i) {
+    document.hold_emitter_at(1 + 0.25 * i, 1 - 0.5 * i);
+    document.step_once(milliseconds(110 + 10 * i));
+  }
+  recorded_particles = document.emitter().particles;
+  EXPECT_EQ(document.session().history().undo_count(), edits);
+  document.finish_recording(milliseconds(200));
+
+  EXPECT_FALSE(document.recording());
+  EXPECT_EQ(document.session().history().undo_count(), edits + 1);
+  EXPECT_EQ(document.session().history().undo_name(), "Record Path");
+  const emitter_path expected{{0, 0}, {0.25f, -0.5f}, {0.5f, -1}, {0.75f, -1.5f}, {1, -2}};
+  EXPECT_TRUE(same_path(document.emitter().path, expected));
+  EXPECT_EQ(document.emitter().position.x, 1.0f);
+  EXPECT_TRUE(document.emitter().particles.empty());
+
+  for (int i = 0; i < 5; ++i) document.step_once(milliseconds(300 + 10 * i));
+  EXPECT_TRUE(same_particles(document.emitter().particles, recorded_particles));
+
+  document.clear_path();
+  EXPECT_TRUE(document.emitter().path.empty());
+  EXPECT_EQ(document.session().history().undo_name(), "Clear Path");
+  ASSERT_TRUE(document.session().undo());
+  EXPECT_TRUE(same_path(document.emitter().path, expected));
+}
+
+TEST(EffectDocumentRecording, AHeldPlaceOutsideARecordingChangesNothing) {
+  effect_document document(texture_of, milliseconds(0));
+  document.hold_emitter_at(2, 2);
+  EXPECT_FALSE(document.emitter().held_place);
+  document.finish_recording(milliseconds(10));
+  EXPECT_EQ(document.session().history().undo_count(), 0u);
+}
+
+}  // namespace brismere

@@ -1,5 +1,6 @@
 // Where, how fast, how many and when particles are born: one property of
-// each birth setting's distribution over a few thousand births.
+// each birth setting's distribution over a few thousand births, and births
+// along the emitter's path.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -368,6 +369,131 @@ TEST(Seed, ASeedStartsAnotherSequenceAndNoSeedTheOneEveryEffectHad) {
   EXPECT_EQ(second.draw(), from_seven.draw());
 }
 
+// A still emitter whose births stand at its place itself (a line of no
+// width), so that where the emitter was is where they are.
+standard_emitter at_its_place(int births) {
+  standard_emitter e = still_emitter(births);
+  e.shape = emission_shape::line;
+  e.shape_width = 0;
+  return e;
+}
+
+// The x of the births of each step.
+std::vector<std::vector<float>> births_by_step(standard_emitter e, int steps) {
+  random_generator random;
+  std::vector<std::vector<float>> by_step;
+  for (int i = 0; i < steps; ++i) {
+    const std::size_t before = e.particles.size();
+    e.step(random);
+    std::vector<float> xs;
+    for (std::size_t p = before; p < e.particles.size(); ++p) xs.push_back(e.particles[p].position.x);
+    by_step.push_back(xs);
+  }
+  return by_step;
+}
+
 }  // namespace
+
+// A moving emitter: the path's place each step, births spread along the
+// step's segment, births for the distance moved, and an emitter that stays
+// put being exactly what it always was.
+
+// Step n's births stand at the path's n-th place from the position; a
+// looping effect goes round the path again, a one-shot holds its last place.
+TEST(EmitterPath, EachStepEmitsFromItsPlaceOnThePath) {
+  struct path_case {
+    const char* name;
+    bool loop;
+    std::vector<float> places;
+  };
+  const path_case cases[] = {{"looping", true, {1, 1.5f, 2, 1, 1.5f, 2}},
+                             {"one-shot", false, {1, 1.5f, 2, 2, 2, 2}}};
+  for (const path_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    standard_emitter e = at_its_place(1);
+    e.loop = c.loop;
+    e.path = {{0, 0}, {0.5f, 0}, {1, 0}};
+    const auto births = births_by_step(e, 6);
+    for (std::size_t step = 0; step < births.size(); ++step) {
+      ASSERT_EQ(births[step].size(), 1u);
+      EXPECT_EQ(births[step][0], c.places[step]) << step;
+    }
+  }
+}
+
+// A step's births are spread evenly by index along the segment the emitter
+// moved, the last where it ends the step.
+TEST(EmitterPath, AStepsBirthsAreSpreadEvenlyAlongItsSegment) {
+  standard_emitter e = at_its_place(4);
+  e.path = {{0, 0}, {1, 0}};
+  const auto births = births_by_step(e, 2);
+  EXPECT_EQ(births[0], (std::vector<float>{1, 1, 1, 1}));
+  EXPECT_EQ(births[1], (std::vector<float>{1.25f, 1.5f, 1.75f, 2}));
+}
+
+// Births for the distance moved: in proportion to it, remainders carried
+// from step to step, none while the emitter stands still.
+TEST(EmitterPath, RatePerDistanceBirthsFollowTheDistanceMoved) {
+  standard_emitter e = at_its_place(0);
+  e.rate_per_distance = 10;
+  // 0.35 a step for 20 steps, then 20 steps standing still.
+  for (int i = 0; i <= 20; ++i) e.path.push_back({0.35f * float(i), 0});
+  for (int i = 0; i < 20; ++i) e.path.push_back(e.path.back());
+  e.loop = false;
+  const auto births = births_by_step(e, 41);
+  std::size_t total = 0;
+  for (int step = 0; step < 41; ++step) {
+    total += births[step].size();
+    const std::size_t expected = std::size_t(std::floor(0.35 * 10 * std::min(step, 20) + 1e-4));
+    EXPECT_NEAR(double(total), double(expected), 1.0) << step;
+    if (step > 20) {
+      EXPECT_TRUE(births[step].empty()) << step;
+    }
+  }
+  EXPECT_EQ(total, 70u);
+}
+
+// A path that never leaves the position, and a rate per distance with
+// nowhere to go, change nothing of an effect: the same particles, bit for
+// bit, from the same random draws.
+TEST(EmitterPath, AnEmitterThatStaysIsExactlyTodays) {
+  standard_emitter plain;
+  standard_emitter staying;
+  staying.path = {{0, 0}, {0, 0}, {0, 0}};
+  staying.rate_per_distance = 5;
+  random_generator plain_random;
+  random_generator staying_random;
+  for (int i = 0; i < 50; ++i) {
+    plain.step(plain_random);
+    staying.step(staying_random);
+  }
+  ASSERT_EQ(plain.particles.size(), staying.particles.size());
+  for (std::size_t i = 0; i < plain.particles.size(); ++i) {
+    const particle& a = plain.particles[i];
+    const particle& b = staying.particles[i];
+    EXPECT_EQ(std::memcmp(&a.position, &b.position, sizeof a.position), 0) << i;
+    EXPECT_EQ(std::memcmp(&a.velocity, &b.velocity, sizeof a.velocity), 0) << i;
+    EXPECT_EQ(std::memcmp(&a.sprite, &b.sprite, sizeof a.sprite), 0) << i;
+  }
+  EXPECT_EQ(plain_random.draw(), staying_random.draw());
+}
+
+// While a user holds the emitter (recording), it emits from the held place,
+// along the way from the last held place, whatever its path says.
+TEST(EmitterPath, AHeldPlaceWinsOverThePath) {
+  standard_emitter e = at_its_place(2);
+  e.path = {{5, 5}};
+  random_generator random;
+  e.held_place = path_point{0.5f, 0};
+  e.step(random);
+  e.held_place = path_point{1.5f, 0};
+  e.step(random);
+  ASSERT_EQ(e.particles.size(), 4u);
+  EXPECT_EQ(e.particles[0].position.x, 1.5f);
+  EXPECT_EQ(e.particles[1].position.x, 1.5f);
+  EXPECT_EQ(e.particles[2].position.x, 2.0f);
+  EXPECT_EQ(e.particles[3].position.x, 2.5f);
+  EXPECT_EQ(e.particles[3].position.y, -2.0f);
+}
 
 }  // namespace brismere

@@ -1,6 +1,6 @@
 // Every setting of the table through the file: written only when it is not
 // at its default, read back as written, and a value its setting cannot take
-// ignored and reported.
+// ignored and reported; the emitter's path as its block.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -164,6 +164,98 @@ TEST(SettingsFile, ASizeMapNeverLendsItsNumbersToTheColourMap) {
     EXPECT_TRUE(same_points(read.color_fun.points(), c.points));
     ASSERT_TRUE(read.size_fun.has_value());
     EXPECT_EQ(read.size_fun->points().size(), 5u);
+  }
+}
+
+// Places that six significant digits hold exactly, as floats.
+emitter_settings with_path() {
+  emitter_settings settings = default_as_read();
+  settings.path = {{0, 0}, {0.5f, -0.25f}, {1.25f, -1}, {-3.75f, 2.5f}};
+  settings.size_fun = size_curve({{0, 0.5f}, {1, 2}});
+  return settings;
+}
+
+std::string path_block_of(std::size_t places) {
+  std::string text = "path_fun:\n\n<path>\n";
+  for (std::size_t i = 0; i < places; ++i) text += "0.5 -0.25\n";
+  return text + "<\\path>\n";
+}
+
+// The emitter's path: a <path> block after "path_fun:", after both maps,
+// written only when there is a path; read back as written; skipped by
+// readers that do not know it; refused when too long.
+TEST(PathFile, IsWrittenAfterBothMapsOneLineAStepAndReadsBackAsWritten) {
+  const std::string text = written(with_path());
+  const std::size_t path = text.find("path_fun:\n\n<path>\n0 0\n0.5 -0.25\n1.25 -1\n-3.75 2.5\n<\\path>\n");
+  ASSERT_NE(path, std::string::npos) << text;
+  EXPECT_GT(path, text.find("<\\color_map>"));
+  EXPECT_GT(path, text.find("<\\size_map>"));
+  EXPECT_TRUE(same_settings(read_back(text), with_path()));
+
+  emitter_settings no_path = with_path();
+  no_path.path.clear();
+  EXPECT_EQ(written(no_path).find("path"), std::string::npos);
+  EXPECT_EQ(written(emitter_settings()), default_emitter_file);
+}
+
+// A reader that does not know "path_fun" skips the block whatever numbers it
+// holds, and no reader takes the colour map's points from it, even when the
+// colour map's own block is missing.
+TEST(PathFile, ReadersThatDoNotKnowThePathSkipItAndNeverTakeColoursFromIt) {
+  const std::string colours_like =
+      "path_fun:\n\n<path>\n0 :: ( 1 , 2 , 3 , 4 )\n0.5 :: ( 5 , 6 , 7 , 8 )\n1 9\n<\\path>\n";
+  std::string text = written(emitter_settings());
+  text.insert(text.find("<\\standard_emitter>"), colours_like);
+  std::string unknown_key = text;
+  unknown_key.replace(unknown_key.find("path_fun:"), 9, "future_path:");
+  EXPECT_TRUE(same_settings(read_back(unknown_key), default_as_read()));
+  // Twelve numbers: six places.
+  EXPECT_EQ(read_back(text).path.size(), 6u);
+
+  std::string no_colour_block = text;
+  const std::size_t map = no_colour_block.find("<color_map>");
+  no_colour_block.erase(map, no_colour_block.find("<\\color_map>\n") + 13 - map);
+  const standard_emitter read = read_back(no_colour_block);
+  EXPECT_TRUE(same_points(read.color_fun.points(), emitter_settings().color_fun.points()));
+}
+
+TEST(PathFile, APathUpToTheLongestIsReadAndALongerOneIsRefusedAndReported) {
+  for (const std::size_t places : {max_path_points, max_path_points + 1}) {
+    SCOPED_TRACE(places);
+    std::vector<std::string> ignored;
+    const standard_emitter read = read_back(block(path_block_of(places)), &ignored);
+    if (places <= max_path_points) {
+      EXPECT_EQ(read.path.size(), places);
+      EXPECT_TRUE(ignored.empty());
+    } else {
+      EXPECT_TRUE(read.path.empty());
+      ASSERT_EQ(ignored.size(), 1u);
+      EXPECT_EQ(ignored[0], "path_fun: a path of more than 36000 steps, the longest accepted");
+    }
+  }
+}
+
+// Damage never crashes and keeps what can be read: a lone number at the end
+// is dropped, words between numbers are skipped, a block without its end
+// gives no path, and a place no position could take refuses the path.
+// (The reader takes "nan" and "inf" for words, as it does everywhere.)
+TEST(PathFile, ADamagedBlockKeepsTheCompletePlaces) {
+  struct damage_case {
+    const char* name;
+    const char* block;
+    std::size_t places;
+  };
+  const damage_case cases[] = {
+      {"odd count", "path_fun:\n<path>\n1 2\n3\n<\\path>\n", 1},
+      {"words between", "path_fun:\n<path>\n1 x 2\nnan? 3 4\n<\\path>\n", 2},
+      {"no end tag", "path_fun:\n<path>\n1 2\n3 4\n", 0},
+      {"no block", "path_fun: 1 2\n", 0},
+      {"beyond the view units a position takes", "path_fun:\n<path>\n0 0\n2e5 0\n<\\path>\n", 0},
+      {"a word where a number was", "path_fun:\n<path>\n0 0\nnan 0 5\n<\\path>\n", 2},
+  };
+  for (const damage_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(read_back(block(c.block)).path.size(), c.places);
   }
 }
 

@@ -25,6 +25,7 @@ void expect_same(const kept_settings& actual, const kept_settings& expected) {
   EXPECT_EQ(actual.status_bar_shown, expected.status_bar_shown);
   EXPECT_EQ(actual.inspector_shown, expected.inspector_shown);
   EXPECT_EQ(actual.inspector_width, expected.inspector_width);
+  EXPECT_EQ(actual.handles_shown, expected.handles_shown);
   EXPECT_EQ(actual.window, expected.window);
 }
 
@@ -36,6 +37,7 @@ TEST(KeptSettings, AnEmptyConfigurationGivesTheFirstRunsDefaults) {
   EXPECT_EQ(read.background.r + read.background.g + read.background.b, 0);
   EXPECT_TRUE(read.status_bar_shown);
   EXPECT_TRUE(read.inspector_shown);
+  EXPECT_TRUE(read.handles_shown);
   EXPECT_FALSE(read.window);
 }
 
@@ -46,6 +48,7 @@ TEST(KeptSettings, WhatIsWrittenIsReadBack) {
   kept.status_bar_shown = false;
   kept.inspector_shown = false;
   kept.inspector_width = 410;
+  kept.handles_shown = false;
   kept.window = window_placement{-20, 300, 800, 650};
   wxFileConfig config = config_from("");
   write_kept_settings(config, kept);
@@ -55,7 +58,7 @@ TEST(KeptSettings, WhatIsWrittenIsReadBack) {
 // Each damaged value takes its default alone; the good ones are kept.
 TEST(KeptSettings, EachDamagedValueFallsBackOnItsOwn) {
   const std::string good =
-      "[Playback]\nSpeed=240\n[View]\nBackground=#102030\nStatusBar=0\nInspector=0\nInspectorWidth=400\n"
+      "[Playback]\nSpeed=240\n[View]\nBackground=#102030\nStatusBar=0\nInspector=0\nInspectorWidth=400\nHandles=0\n"
       "[Window]\nX=10\nY=20\nWidth=700\nHeight=500\n";
   struct damage_case {
     std::string name;
@@ -76,6 +79,8 @@ TEST(KeptSettings, EachDamagedValueFallsBackOnItsOwn) {
        [](kept_settings& s) { s.inspector_shown = true; }},
       {"inspector too narrow", "InspectorWidth=400", "InspectorWidth=-5",
        [](kept_settings& s) { s.inspector_width = kept_settings{}.inspector_width; }},
+      {"handles neither 0 nor 1", "Handles=0", "Handles=-1",
+       [](kept_settings& s) { s.handles_shown = true; }},
       {"window too narrow", "Width=700", "Width=3", [](kept_settings& s) { s.window.reset(); }},
       {"window far off", "X=10", "X=-99999999", [](kept_settings& s) { s.window.reset(); }},
       {"window height missing", "Height=500", "", [](kept_settings& s) { s.window.reset(); }},
@@ -89,6 +94,7 @@ TEST(KeptSettings, EachDamagedValueFallsBackOnItsOwn) {
   EXPECT_FALSE(all_good.status_bar_shown);
   EXPECT_FALSE(all_good.inspector_shown);
   EXPECT_EQ(all_good.inspector_width, 400);
+  EXPECT_FALSE(all_good.handles_shown);
   EXPECT_EQ(all_good.window, (window_placement{10, 20, 700, 500}));
   for (const damage_case& c : cases) {
     SCOPED_TRACE(c.name);

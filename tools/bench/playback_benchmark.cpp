@@ -1,6 +1,7 @@
 // The running editor's playback under load: the real application (menus,
 // status bar, frame loop) on a virtual display, measured over 10 s of wall
 // time with the default effect and with 10,000 and 100,000 live particles.
+// "recording/10k" records a path of a fast circling drag at 10,000 particles.
 // Counters: steps_per_s (the clock's promise: 60 at normal speed, while
 // drawing keeps above four frames a second), frames_per_s, last_draw_ms (one
 // frame's drawing time as the status bar shows it) and, paused, cpu_percent of one core used by the whole
@@ -13,6 +14,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -77,8 +79,7 @@ void start_load(const load& l) {
 }
 
 // The editor's own figures, the status bar's, over the whole span.
-void BM_running(benchmark::State& state, load l) {
-  start_load(l);
+void measure_running(benchmark::State& state) {
   for (auto _ : state) {
     canvas->document().take_figures(frame_loop_now());
     const auto start = clock_type::now();
@@ -90,6 +91,33 @@ void BM_running(benchmark::State& state, load l) {
     state.counters["last_draw_ms"] = figures.last_draw_ms;
     state.counters["particles"] = double(figures.live_particles);
   }
+}
+
+void BM_running(benchmark::State& state, load l) {
+  start_load(l);
+  measure_running(state);
+}
+
+// Recording a path while the emitter is held at a place that goes round a
+// circle of two view units twice a second, moved as often as a fast mouse
+// reports (every 4 ms): a fast drag. The recording restarts the effect, so
+// the figures are taken once its particle count is steady again.
+void BM_recording(benchmark::State& state, load l) {
+  start_load(l);
+  effect_document& document = canvas->document();
+  document.start_recording(frame_loop_now());
+  wxTimer mouse;
+  int moves = 0;
+  mouse.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    const double turn = ++moves * 0.004 * 2 * 6.283185307179586;
+    document.hold_emitter_at(2 * std::cos(turn), 2 * std::sin(turn));
+  });
+  mouse.Start(4);
+  run_editor_for(double(l.lifespan) / 60 + 1.5);
+  measure_running(state);
+  mouse.Stop();
+  state.counters["path_steps"] = double(document.recorded_path().size());
+  document.finish_recording(frame_loop_now());
 }
 
 void BM_paused(benchmark::State& state, load l) {
@@ -144,6 +172,10 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kSecond);
   }
+  benchmark::RegisterBenchmark("recording/10k", BM_recording, loads[1])
+      ->Iterations(1)
+      ->UseManualTime()
+      ->Unit(benchmark::kSecond);
   for (const load& l : {loads[0], loads[2]}) {
     benchmark::RegisterBenchmark((std::string("paused/") + l.name).c_str(), BM_paused, l)
         ->Iterations(1)

@@ -37,6 +37,7 @@ std::string unit_text(setting_unit unit) {
     case setting_unit::per_second: return "per second";
     case setting_unit::fraction: return "fraction";
     case setting_unit::times: return "times";
+    case setting_unit::per_view_unit: return "per view unit";
     case setting_unit::pictures_per_step: return "pictures per step";
     case setting_unit::particles: return "particles";
   }
@@ -51,6 +52,7 @@ std::string value_text(const setting_row& row) {
     case setting_kind::texture: return "text in double quotes";
     case setting_kind::colours: return "a `<color_map>` block";
     case setting_kind::sizes: return "a `<size_map>` block";
+    case setting_kind::path: return "a `<path>` block";
     case setting_kind::choice: {
       std::string names;
       for (const char* name : row.choices) {
@@ -76,6 +78,7 @@ std::string default_text(const setting_row& row) {
     case setting_kind::texture: return "`\"particle_images\\particle8.rgb\"`";
     case setting_kind::colours: return "the three points of the default effect";
     case setting_kind::sizes: return "absent";
+    case setting_kind::path: return "absent";
     default: break;
   }
   if (row.default_value) return shown(row, *row.default_value);

@@ -177,7 +177,8 @@ class BRISMERE_RUNTIME_API instance {
   bool finished() const;
 
   // Where new particles appear from now on; live particles keep moving
-  // from where they are.
+  // from where they are. An effect with a recorded path goes on following
+  // it, laid from this place.
   void move_emitter(float x, float y);
   float emitter_x() const;
   float emitter_y() const;
