@@ -430,6 +430,8 @@ void MyFrame::ShowInspector(bool shown) {
     inspector_width_ = width - view_and_inspector->GetSashPosition();
     view_and_inspector->Unsplit(inspector);
   }
+}
+
 void MyFrame::OnHandles(wxCommandEvent& event) { ShowHandles(event.IsChecked()); }
 
 void MyFrame::ShowHandles(bool shown) {

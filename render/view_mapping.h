@@ -1,7 +1,7 @@
 #pragma once
 
 #include "handles/view_point.h"
-#include "render/aspect_choices.h"
+#include "engine/view_box.h"
 
 namespace brismere {
 
@@ -10,14 +10,14 @@ namespace brismere {
 // top left, as the window system gives the mouse's place. The mouse is
 // mapped through the projection the view draws with, so that what is under
 // it is what it takes.
-inline view_point view_point_at(const ortho_box& box, double width, double height, double x,
+inline view_point view_point_at(const view_box& box, double width, double height, double x,
                                 double y) {
   return {box.left + (x + 0.5) / width * (box.right - box.left),
           box.top - (y + 0.5) / height * (box.top - box.bottom)};
 }
 
 // How many view units one pixel across is.
-inline double pixel_in_view(const ortho_box& box, double width) {
+inline double pixel_in_view(const view_box& box, double width) {
   return (box.right - box.left) / width;
 }
 

@@ -10,6 +10,7 @@
 #include <wx/toplevel.h>
 
 #include "handles/path_marks.h"
+#include "render/aspect_choices.h"
 #include "render/handle_drawing.h"
 #include "render/view_mapping.h"
 #include "textures/texture_cache.h"
@@ -194,14 +195,21 @@ void TestGLCanvas::ShowHandles(bool shown) {
   Refresh(false);
 }
 
+// What the view shows, as its drawing fits the zoom to the window: the
+// mouse is mapped without the graphics context.
+view_box TestGLCanvas::ShownView() const {
+  const wxSize client = GetClientSize();
+  return fitted_view(zoom_box(document_.zoom()), client.x, client.y);
+}
+
 view_point TestGLCanvas::ViewPointAt(const wxPoint& mouse) const {
   const wxSize client = GetClientSize();
-  return view_point_at(projection_for_choice(document_.zoom()), client.x, client.y, mouse.x,
+  return view_point_at(ShownView(), client.x, client.y, mouse.x,
                        mouse.y);
 }
 
 double TestGLCanvas::PixelInView() const {
-  return pixel_in_view(projection_for_choice(document_.zoom()), GetClientSize().x);
+  return pixel_in_view(ShownView(), GetClientSize().x);
 }
 
 void TestGLCanvas::SaveScreenshot(const std::string& name) {

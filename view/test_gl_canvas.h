@@ -7,6 +7,7 @@
 #include <wx/glcanvas.h>
 #include <wx/timer.h>
 
+#include "engine/view_box.h"
 #include "document/change_signal.h"
 #include "document/effect_document.h"
 #include "handles/handle_layout.h"
@@ -99,6 +100,7 @@ class TestGLCanvas : public wxGLCanvas {
 
   // The point of the view, in view units, under the mouse at `mouse` (the
   // window's own pixels), through the projection the view draws with.
+  view_box ShownView() const;
   view_point ViewPointAt(const wxPoint& mouse) const;
   // How many view units one of the window's pixels covers.
   double PixelInView() const;
