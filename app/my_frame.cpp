@@ -120,7 +120,11 @@ MyFrame::MyFrame(const wxRect& placement, const kept_settings& settings)
   ShowStatusFields(*CreateStatusBar(playback_status_field_count), false);
   // Narrower than its menus, GTK cannot lay the window out (it complains
   // with a critical), and a view of a few pixels shows nothing.
-  SetMinClientSize(wxSize(std::max(GetMenuBar()->GetBestSize().x, FromDIP(320)), FromDIP(160)));
+  // The status bar's figures keep their widths and leave the particle count
+  // some room.
+  SetMinClientSize(wxSize(std::max({GetMenuBar()->GetBestSize().x, FromDIP(320),
+                                    status_bar_fixed_width(*GetStatusBar()) + FromDIP(40)}),
+                          FromDIP(160)));
   // The view is where files land.
   canvas->SetDropTarget(new emitter_drop_target(*this));
   edit_state_followed_ = document.session().on_change([this] { ShowEditState(); });

@@ -41,4 +41,9 @@ int status_bar_width_needed(const wxStatusBar& bar) {
   return std::accumulate(widths.begin(), widths.end(), 0);
 }
 
+int status_bar_fixed_width(const wxStatusBar& bar) {
+  const std::array<int, playback_status_field_count> widths = status_field_widths(bar, false);
+  return std::accumulate(widths.begin() + 1, widths.end(), 0);
+}
+
 }  // namespace brismere

@@ -21,5 +21,9 @@ std::array<int, playback_status_field_count> status_field_widths(const wxStatusB
 // it gets with its note on the drawing ("newest N drawn"), the limit's note
 // showing.
 int status_bar_width_needed(const wxStatusBar& bar);
+// The width of the fields that keep their width (all but the particle count
+// and the limit's note): a window narrower than that would leave the
+// particle count less than nothing.
+int status_bar_fixed_width(const wxStatusBar& bar);
 
 }  // namespace brismere

@@ -69,9 +69,10 @@ TEST(MainWindow, MenuBarHasFileEditTweakThenViewWithTheirItemsInOrder) {
                                  {"&Change Paramaters", 152},
                                  {"&Change Color Map", 154}});
   expect_items(bar->GetMenu(4), {{"&Status Bar", 290},
-                                 {"&Inspector\tF4", 292},
+                                 {"&Inspector\tF4", 298},
                                  {"&Handles", 295},
                                  {"&Background Colour...", 291},
+                                 {"&Overdraw", 294},
                                  {"", wxID_SEPARATOR},
                                  {"&Reload Textures\tF5", 271}});
 }

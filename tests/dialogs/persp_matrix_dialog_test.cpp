@@ -26,6 +26,8 @@ class PerspMatrixDialogTest : public testing::Test {
  protected:
   void SetUp() override {
     canvas = gui::shown_canvas();
+    // A 4:3 view shows the zoom's box exactly, so the scales below are its.
+    ASSERT_TRUE(gui::resize_view(wxSize(400, 300)));
     ASSERT_NE(canvas, nullptr);
   }
 

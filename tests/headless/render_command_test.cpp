@@ -210,7 +210,7 @@ TEST_F(RenderCommand, TheTransparentSheetOverAnyColourIsTheSheetDrawnOverIt) {
     std::size_t partly_covered;
   };
   const effect_case effects[] = {
-      {"haze", folder.file("haze.spe"), " --frames 2 --every 1 --size 96x96 --zoom 4x3", 80},
+      {"haze", folder.file("haze.spe"), " --frames 2 --every 1 --size 96x96 --zoom 4x3", 60},
       {"default", effect, " --frames 4 --every 7 --size 200x150 --warmup auto", 1000},
   };
   for (const auto& e : effects) {

@@ -365,7 +365,9 @@ TEST_F(BatchedDrawing, TurnedQuadsAndFlipbookPicturesShowTheirPartOfTheTextureUp
     for (int q = 0; q < 4; ++q) {
       const std::uint8_t* pixel = frame.at(int((places[q][0] + 4) / 8 * frame.width),
                                            int((places[q][1] + 3) / 6 * frame.height));
-      for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(pixel[ch], c.shown[q][ch], 1) << "corner " << q;
+      // Linear filtering between mipmap levels lets a flipbook cell take in a
+      // trace of its neighbour at its edges: two levels here.
+      for (int ch = 0; ch < 3; ++ch) EXPECT_NEAR(pixel[ch], c.shown[q][ch], 2) << "corner " << q;
     }
   }
   gui::set_up_live_emitter([&](standard_emitter& e) {

@@ -133,6 +133,9 @@ class HandlesTest : public testing::Test {
   void SetUp() override {
     canvas = gui::shown_canvas();
     ASSERT_NE(canvas, nullptr);
+    // A 640x480 view shows the 8x6 scene exactly: 80 pixels are one unit, so
+    // a drag lands on a place the file keeps to the bit.
+    ASSERT_TRUE(gui::resize_view(wxSize(640, 480)));
     frame = gui::main_frame();
     session = &frame->document.session();
     ASSERT_TRUE(canvas->HandlesShown());

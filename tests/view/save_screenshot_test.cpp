@@ -70,8 +70,7 @@ class SaveScreenshot : public testing::Test {
 // every row would start one byte later than the last, and the last row would
 // be cut short.
 TEST_F(SaveScreenshot, AViewThreeHundredAndOnePixelsWideIsSavedWithoutSkew) {
-  gui::main_frame()->SetClientSize(301, 211);
-  ASSERT_TRUE(gui::pump_until([&] { return canvas->GetClientSize() == wxSize(301, 211); }));
+  ASSERT_TRUE(gui::resize_view(wxSize(301, 211)));
   // Particles spread over the view give a picture in which any skew shows.
   gui::pump(gui::milliseconds(500));
 

@@ -1,6 +1,7 @@
 #include "tools/gui_driver/main_window.h"
 
 #include <wx/app.h>
+#include <wx/splitter.h>
 #include <wx/toplevel.h>
 
 #include "app/my_frame.h"
@@ -36,10 +37,22 @@ bool resize_view(const wxSize& size) {
   MyFrame* frame = main_frame();
   if (!frame) return false;
   TestGLCanvas* canvas = frame->canvas;
-  // The frame's client area holds the status bar beside the view.
-  const int beside = frame->GetClientSize().y - canvas->GetClientSize().y;
-  frame->SetClientSize(size.x, size.y + beside);
-  if (!pump_until([&] { return canvas->GetClientSize() == size; })) return false;
+  // The frame's client area holds the status bar below the view and the
+  // inspector beside it, whose splitter keeps the view's width at its sash.
+  const int below = frame->GetClientSize().y - canvas->GetClientSize().y;
+  const int beside = frame->GetClientSize().x - canvas->GetClientSize().x;
+  frame->SetClientSize(size.x + beside, size.y + below);
+  auto* splitter = dynamic_cast<wxSplitterWindow*>(canvas->GetParent());
+  const auto place_sash = [&] {
+    if (splitter && splitter->IsSplit()) splitter->SetSashPosition(size.x);
+  };
+  place_sash();
+  if (!pump_until([&] {
+        if (canvas->GetClientSize().x != size.x) place_sash();
+        return canvas->GetClientSize() == size;
+      })) {
+    return false;
+  }
   pump(milliseconds(100));
   // The window system may still have refused the size (a window holds its
   // menu bar's width).
