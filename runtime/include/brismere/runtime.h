@@ -190,9 +190,9 @@ class BRISMERE_RUNTIME_API instance {
   // into `out`, at most `capacity` of them, and returns how many it copied
   // (none when `first` is not below particle_count()), turned and showing
   // their flipbook pictures exactly as the editor draws them. The fast way
-  // to read them: for particles that do not turn and show the whole
-  // texture, a fraction of a nanosecond a particle, against several for
-  // particle(i). All of them at once:
+  // to read them: one call for any number, and for particles that do not
+  // turn and show the whole texture nothing beyond copying the record (make
+  // bench: runtime_benchmark). All of them at once:
   //   std::vector<brismere::drawn_particle> drawn(running.particle_count());
   //   running.read_particles(drawn.data(), drawn.size());
   // or a vertex buffer's worth at a time, with `first` moving on.
