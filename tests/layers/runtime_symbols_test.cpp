@@ -76,7 +76,11 @@ std::string entity_of(std::string name) {
     if (c == '>') --depth;
     if (depth != 0) continue;
     if (c == '(') return name.substr(entity_start, i - entity_start);
-    if (c == ' ' && !starts_with(name.substr(i + 1), "[")) entity_start = i + 1;
+    // The space in a conversion operator's or an operator's name is part of it.
+    const bool in_operator_name = name.compare(0, i, "operator") == 0 ||
+                                  (i >= 10 && name.compare(i - 10, 10, "::operator") == 0);
+    if (c == ' ' && !in_operator_name && !starts_with(name.substr(i + 1), "["))
+      entity_start = i + 1;
   }
   return name;
 }
@@ -95,6 +99,11 @@ std::string foreign(const defined_symbol& symbol) {
   if (starts_with(entity, "brismere::")) return {};
   if (standard_library(entity) && entity.find("brismere::") != std::string::npos) return {};
   if (weak_or_unique(symbol.binding) && standard_library(entity)) return {};
+  // The standard library's inline placement forms of new, which an
+  // unoptimised build keeps as weak definitions: every program's are the same.
+  if (weak_or_unique(symbol.binding) && (symbol.name == "operator new(unsigned long, void*)" ||
+                                         symbol.name == "operator new[](unsigned long, void*)"))
+    return {};
   // The unwinder's weak references to the C++ personality routine and to
   // type information of the standard library's exceptions.
   if (weak_or_unique(symbol.binding) && starts_with(symbol.name, "DW.ref.")) {
@@ -159,6 +168,10 @@ TEST(RuntimeSymbols, PlainAndForeignNamesAreCaught) {
       {{'T', "foo(brismere::particle const&)"}, false},
       {{'B', "edit_session_count"}, false},
       {{'T', "std::vector<int, std::allocator<int> >::size() const"}, false},
+      {{'W', "std::optional<float>::operator bool() const"}, true},
+      {{'W', "operator new(unsigned long, void*)"}, true},
+      {{'T', "operator new(unsigned long)"}, false},
+      {{'T', "game::operator bool() const"}, false},
       {{'V', "DW.ref.__gxx_personality_v0"}, true},
       {{'V', "DW.ref._ZTISt13runtime_error"}, true},
       {{'V', "DW.ref._ZTI9game_fault"}, false},

@@ -254,7 +254,8 @@ std::vector<std::uint32_t> drawn_bits_of(const standard_emitter& editor) {
                      p.sprite.texture_id});
   }
   std::vector<std::uint32_t> bits(drawn.size() * sizeof(brismere::drawn_particle) / 4);
-  std::memcpy(bits.data(), drawn.data(), bits.size() * 4);
+  // No particles, no bytes: memcpy takes no null pointer, even for none.
+  if (!bits.empty()) std::memcpy(bits.data(), drawn.data(), bits.size() * 4);
   return bits;
 }
 
