@@ -263,7 +263,7 @@ std::vector<std::uint32_t> drawn_bits_of(const brismere::instance& running) {
   std::vector<brismere::drawn_particle> drawn(running.particle_count());
   running.read_particles(drawn.data(), drawn.size());
   std::vector<std::uint32_t> bits(drawn.size() * sizeof(brismere::drawn_particle) / 4);
-  std::memcpy(bits.data(), drawn.data(), bits.size() * 4);
+  if (!bits.empty()) std::memcpy(bits.data(), drawn.data(), bits.size() * 4);
   return bits;
 }
 
