@@ -220,8 +220,6 @@ TEST_F(Playback, StatusBarCarriesTheLiveCountAndTheState) {
   frame->SetSize(wxSize(160, 300));
   gui::pump_until([&] { return bar->GetSize().x < 300; });
   for (int field = 0; field < playback_status_field_count; ++field) {
-    // The limit's note has no width while there is no limit to tell of.
-    if (field == limit_status_field) continue;
     wxRect room;
     ASSERT_TRUE(bar->GetFieldRect(field, room));
     EXPECT_GE(room.width, 0) << field;
