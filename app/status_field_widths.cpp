@@ -32,6 +32,8 @@ std::array<int, playback_status_field_count> status_field_widths(const wxStatusB
   std::array<int, playback_status_field_count> widths = widest_texts(bar);
   // The rest of the bar, however wide.
   widths[0] = -1;
+  // The window's size grip is drawn over the end of the last field.
+  if (bar.HasFlag(wxSTB_SIZEGRIP)) widths.back() += bar.GetCharHeight() + 2 * bar.GetBorderY();
   // Hidden, the note keeps no more than its borders: a narrower field has a
   // rectangle of negative width, which the toolkit's drawing refuses.
   if (!limit_shown) widths[limit_status_field] = 2 * bar.GetBorderX() + 2;
