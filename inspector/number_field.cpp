@@ -44,6 +44,8 @@ number_field::number_field(wxWindow* parent, wxFlexGridSizer& rows, const settin
       unit_(new wxStaticText(parent, wxID_ANY, wxEmptyString)) {
   label_->SetToolTip(hint_of(row) + "\nDrag sideways to change it (Shift: finer, Ctrl: coarser).");
   text_->SetToolTip(hint_of(row));
+  // A setting that may be left unset (the seed) says so while it is.
+  text_->SetHint("not set");
   unit_->SetToolTip(hint_of(row));
   fit_field_to(text_, 50, "-000.000");
   commit_on_focus_loss(text_);
