@@ -34,25 +34,31 @@ const setting_row* follower_of(const setting_row& row) {
   return nullptr;
 }
 
-// The first cell of each row of `grid`: its label.
-std::vector<wxSizerItem*> label_cells(wxFlexGridSizer& grid) {
-  std::vector<wxSizerItem*> labels;
+// The cells of column `column` of `grid`, one a row.
+std::vector<wxSizerItem*> column_cells(wxFlexGridSizer& grid, int column) {
+  std::vector<wxSizerItem*> cells;
   int cell = 0;
   for (wxSizerItem* item : grid.GetChildren()) {
-    if (cell++ % grid.GetCols() == 0) labels.push_back(item);
+    if (cell++ % grid.GetCols() == column) cells.push_back(item);
   }
-  return labels;
+  return cells;
 }
 
-// Every group's labels as wide as the widest, so that the fields of all
-// groups line up in one column.
-void align_labels(const std::vector<wxFlexGridSizer*>& grids) {
-  int widest = 0;
-  for (wxFlexGridSizer* grid : grids) {
-    for (wxSizerItem* label : label_cells(*grid)) widest = std::max(widest, label->CalcMin().x);
-  }
-  for (wxFlexGridSizer* grid : grids) {
-    for (wxSizerItem* label : label_cells(*grid)) label->SetMinSize(widest, -1);
+// Every group's labels (the first column) and units (the last) as wide as
+// the widest of all groups, so that the fields of all groups line up in
+// one column of one width.
+void align_columns(const std::vector<wxFlexGridSizer*>& grids) {
+  if (grids.empty()) return;
+  for (const int column : {0, grids.front()->GetCols() - 1}) {
+    int widest = 0;
+    for (wxFlexGridSizer* grid : grids) {
+      for (wxSizerItem* cell : column_cells(*grid, column)) {
+        widest = std::max(widest, cell->CalcMin().x);
+      }
+    }
+    for (wxFlexGridSizer* grid : grids) {
+      for (wxSizerItem* cell : column_cells(*grid, column)) cell->SetMinSize(widest, -1);
+    }
   }
 }
 
@@ -110,6 +116,9 @@ inspector_panel::inspector_panel(wxWindow* parent, edit_session& session, TestGL
         case setting_kind::sizes:
           add_field(row.key, std::make_unique<size_curve_editor>(holder, *rows, row, context));
           break;
+        case setting_kind::path:
+          // A path is drawn by dragging the emitter in the view, not typed.
+          break;
       }
     }
     auto* pane_layout = new wxBoxSizer(wxVERTICAL);
@@ -120,7 +129,7 @@ inspector_panel::inspector_panel(wxWindow* parent, edit_session& session, TestGL
     column->Add(pane, wxSizerFlags().Expand());
     grids.push_back(rows);
   }
-  align_labels(grids);
+  align_columns(grids);
   SetSizer(column);
   SetScrollRate(0, FromDIP(10));
   settings_followed_ = session.on_change([this] { show_current_settings(); });
@@ -135,6 +144,14 @@ inspector_panel::inspector_panel(wxWindow* parent, edit_session& session, TestGL
   Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &inspector_panel::OnScrolled, this);
   Bind(wxEVT_SCROLLWIN_TOP, &inspector_panel::OnScrolled, this);
   Bind(wxEVT_SCROLLWIN_BOTTOM, &inspector_panel::OnScrolled, this);
+  // A field taking the focus is scrolled into view by itself, and only when
+  // it is not in view already: the toolkit's own rule brings the whole
+  // group into view, which moved a field away from under the pointer
+  // between the press and the release of a click.
+  Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
+    event.Skip();
+    if (wxWindow* focused = FindFocus()) scroll_into_view(*focused);
+  });
   // The toolkit's group panes know their sizes once shown: the room to
   // scroll follows every change of size.
   Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
@@ -163,6 +180,32 @@ void inspector_panel::show_current_settings() {
 void inspector_panel::OnScrolled(wxScrollWinEvent& event) {
   event.Skip();
   CallAfter([this] { Refresh(); });
+}
+
+bool inspector_panel::ShouldScrollToChildOnFocus(wxWindow*) { return false; }
+
+void inspector_panel::scroll_into_view(const wxWindow& window) {
+  const wxRect shown = GetClientRect();
+  const wxRect place(ScreenToClient(window.GetScreenPosition()), window.GetSize());
+  const int margin = FromDIP(4);
+  int off = 0;
+  if (place.GetTop() < shown.GetTop()) {
+    off = place.GetTop() - shown.GetTop() - margin;
+  } else if (place.GetBottom() > shown.GetBottom()) {
+    // A field taller than the panel shows its top.
+    off = std::min(place.GetBottom() - shown.GetBottom() + margin, place.GetTop() - margin);
+  }
+  if (off == 0) return;
+  int unit_x = 0;
+  int unit_y = 0;
+  GetScrollPixelsPerUnit(&unit_x, &unit_y);
+  if (unit_y <= 0) return;
+  int start_x = 0;
+  int start_y = 0;
+  GetViewStart(&start_x, &start_y);
+  // Whole scroll units, rounded away from the current place.
+  const int units = off > 0 ? (off + unit_y - 1) / unit_y : -((-off + unit_y - 1) / unit_y);
+  Scroll(-1, std::max(0, start_y + units));
 }
 
 void inspector_panel::relayout() {

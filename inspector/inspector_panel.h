@@ -49,6 +49,9 @@ class inspector_panel : public wxScrolledWindow {
   void show_current_settings();
   void relayout();
   void OnScrolled(wxScrollWinEvent& event);
+  bool ShouldScrollToChildOnFocus(wxWindow* child) override;
+  // Scrolls the least that brings `window`, a control of the panel, into view.
+  void scroll_into_view(const wxWindow& window);
   void add_field(std::string_view key, std::unique_ptr<inspector_field> field);
 
   edit_session& session_;
