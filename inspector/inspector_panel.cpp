@@ -150,7 +150,11 @@ inspector_panel::inspector_panel(wxWindow* parent, edit_session& session, TestGL
   // between the press and the release of a click.
   Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
     event.Skip();
-    if (wxWindow* focused = FindFocus()) scroll_into_view(*focused);
+    // The toolkit does not name a choice's inner button as the focus: the
+    // event's own window stands for it then.
+    wxWindow* focused = FindFocus();
+    if (focused == nullptr) focused = event.GetWindow();
+    if (focused != nullptr) scroll_into_view(*focused);
   });
   // The toolkit's group panes know their sizes once shown: the room to
   // scroll follows every change of size.

@@ -7,6 +7,7 @@
 #include <wx/statusbr.h>
 #include <wx/tglbtn.h>
 
+#include "inspector/number_field.h"
 #include "inspector/texture_pictures.h"
 #include "menus/main_menu.h"
 #include "tests/gui/real_file_chooser.h"
@@ -109,6 +110,33 @@ TEST_F(TexturePictures, BrowseTakesAnyImageAndNamesTextureFolderFilesPortably) {
   EXPECT_EQ(session().history().undo_count(), 2u);
   EXPECT_NE(frame->GetStatusBar()->GetStatusText(0).Find("not changed"), wxNOT_FOUND)
       << frame->GetStatusBar()->GetStatusText(0);
+}
+
+// Walking the panel with Tab from its first field keeps each field the keys
+// reach in view: the panel scrolls down with the focus.
+TEST_F(TexturePictures, TabWalksThePanelAndEveryFocusedFieldIsInView) {
+  wxWindow* first = field<number_field>("emit_rate")->text();
+  first->SetFocus();
+  gui::pump(gui::milliseconds(100));
+  wxUIActionSimulator hands;
+  point_at(first, hands);
+  ASSERT_EQ(wxWindow::FindFocus(), first);
+  // The control that took the focus last, as the toolkit announces it.
+  wxWindow* focused = first;
+  panel->Bind(wxEVT_CHILD_FOCUS, [&](wxChildFocusEvent& event) {
+    event.Skip();
+    focused = wxWindow::FindFocus() ? wxWindow::FindFocus() : event.GetWindow();
+  });
+  int scrolled = 0;
+  for (int press = 0; press < 25; ++press) {
+    hands.Char(WXK_TAB);
+    gui::pump(gui::milliseconds(60));
+    const wxRect shown = panel->GetScreenRect();
+    const wxRect place = focused->GetScreenRect();
+    EXPECT_TRUE(shown.Contains(place)) << "Tab " << press << ": " << focused->GetClassInfo()->GetClassName();
+    scrolled = std::max(scrolled, panel->GetViewStart().y);
+  }
+  EXPECT_GT(scrolled, 0);
 }
 
 }  // namespace
