@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 
 #include <wx/anidecod.h>
 #include <wx/imaggif.h>
@@ -32,6 +33,56 @@ wxImage stacked(const std::vector<pixel_image>& frames) {
   return all;
 }
 
+std::uint32_t rgb_at(const unsigned char* pixel) {
+  return std::uint32_t(pixel[0]) << 16 | std::uint32_t(pixel[1]) << 8 | pixel[2];
+}
+
+// The colour most pixels have: in a frame of an effect, its background.
+std::uint32_t commonest_colour(const wxImage& image) {
+  std::unordered_map<std::uint32_t, std::size_t> counts;
+  const std::size_t pixels = std::size_t(image.GetWidth()) * image.GetHeight();
+  const unsigned char* data = image.GetData();
+  std::uint32_t commonest = rgb_at(data);
+  std::size_t most = 0;
+  for (std::size_t i = 0; i < pixels; ++i) {
+    const std::uint32_t rgb = rgb_at(data + 3 * i);
+    const std::size_t count = ++counts[rgb];
+    if (count > most) {
+      most = count;
+      commonest = rgb;
+    }
+  }
+  return commonest;
+}
+
+// GIF's 256 colours: the quantiser's first 255, then `rgb`. (The
+// quantiser's palette always has 256 entries, those beyond the colours it
+// was asked for unused.)
+wxPalette with_colour(const wxPalette& quantised, std::uint32_t rgb) {
+  constexpr int colours = 256;
+  unsigned char red[colours] = {};
+  unsigned char green[colours] = {};
+  unsigned char blue[colours] = {};
+  const int chosen = std::min(quantised.GetColoursCount(), colours - 1);
+  for (int i = 0; i < chosen; ++i) quantised.GetRGB(i, &red[i], &green[i], &blue[i]);
+  red[colours - 1] = std::uint8_t(rgb >> 16);
+  green[colours - 1] = std::uint8_t(rgb >> 8);
+  blue[colours - 1] = std::uint8_t(rgb);
+  return wxPalette(colours, red, green, blue);
+}
+
+// The quantiser averages the commonest colour with its neighbours, which
+// tints a whole background: its pixels get it back exactly.
+void keep_colour(const wxImage& source, std::uint32_t rgb, wxImage& reduced) {
+  const std::size_t pixels = std::size_t(source.GetWidth()) * source.GetHeight();
+  const unsigned char* in = source.GetData();
+  unsigned char* out = reduced.GetData();
+  for (std::size_t i = 0; i < pixels; ++i) {
+    if (rgb_at(in + 3 * i) != rgb) continue;
+    std::memcpy(out + 3 * i, in + 3 * i, 3);
+  }
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encode_wx_gif_animation(const std::vector<pixel_image>& frames,
@@ -51,19 +102,23 @@ std::vector<std::uint8_t> encode_wx_gif_animation(const std::vector<pixel_image>
     throw image_error(file, "the animation is too large to choose its colours");
 
   const wxImage all = stacked(frames);
+  const std::uint32_t commonest = commonest_colour(all);
   wxImage reduced;
   wxPalette* chosen = nullptr;
-  // No reserved system colours: all 256 go to the frames' own colours.
-  if (!wxQuantize::Quantize(all, reduced, &chosen, 256, nullptr,
+  // No reserved system colours: all but one go to the frames' own colours,
+  // and the last to the commonest colour exactly.
+  if (!wxQuantize::Quantize(all, reduced, &chosen, 256 - 1, nullptr,
                             wxQUANTIZE_FILL_DESTINATION_IMAGE))
     throw image_error(file, "cannot reduce the frames to 256 colours");
-  const std::unique_ptr<wxPalette> palette(chosen);
+  const std::unique_ptr<wxPalette> quantised(chosen);
+  const wxPalette palette = with_colour(*quantised, commonest);
+  keep_colour(all, commonest, reduced);
 
   wxImageArray pictures;
   const int height = first.height;
   for (std::size_t i = 0; i < frames.size(); ++i) {
     wxImage picture = reduced.GetSubImage(wxRect(0, int(i) * height, first.width, height));
-    picture.SetPalette(*palette);
+    picture.SetPalette(palette);
     pictures.Add(picture);
   }
   const int hundredths = std::max(2, (frame_milliseconds + 5) / 10);

@@ -15,8 +15,9 @@ namespace brismere {
 // of hundredths, two at least. The frames are opaque pictures of one size
 // (a fourth channel is ignored). All of them share one palette of 256
 // colours, chosen from all their pixels together, so that a colour does not
-// shift from frame to frame as separate palettes would make it. Throws
-// image_error naming `file`.
+// shift from frame to frame as separate palettes would make it; the
+// commonest colour (an effect's background) keeps an entry of its own and
+// stays exact. Throws image_error naming `file`.
 std::vector<std::uint8_t> encode_wx_gif_animation(const std::vector<pixel_image>& frames,
                                                   int frame_milliseconds,
                                                   const std::string& file);
