@@ -130,14 +130,12 @@ ExportFramesDialog::ExportFramesDialog(wxWindow* parent, const frame_export_sett
     if (loop_box->GetValue()) warmup_lifespan_box->SetValue(true);
     EnableDependents();
   });
-  for (wxSpinCtrl* field : {frames_field, every_field}) {
-    field->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { ShowLoopWarning(); });
-    field->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { ShowLoopWarning(); });
-  }
-  // Typing changes the text before the value; both may change the sheet.
-  for (wxSpinCtrl* field : {frames_field, width_field, height_field, columns_field}) {
-    field->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { ShowSheetWarning(); });
-    field->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { ShowSheetWarning(); });
+  // Typing changes the text before the value; both may change the sheet or
+  // the loop.
+  for (wxSpinCtrl* field :
+       {frames_field, every_field, width_field, height_field, columns_field}) {
+    field->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { ShowWarnings(); });
+    field->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { ShowWarnings(); });
   }
   EnableDependents();
   CentreOnParent();
@@ -172,8 +170,7 @@ void ExportFramesDialog::EnableDependents() {
   transparent_box->Enable(!gif_choice->GetValue());
   colour_picker->Enable(!settings().background.transparent);
   columns_field->Enable(sheet_choice->GetValue());
-  ShowSheetWarning();
-  ShowLoopWarning();
+  ShowWarnings();
 }
 
 void ExportFramesDialog::OnOutputChosen() {
@@ -197,12 +194,10 @@ void ExportFramesDialog::ShowWarning(wxStaticText* line, const std::string& text
   GetSizer()->SetSizeHints(this);
 }
 
-void ExportFramesDialog::ShowSheetWarning() {
-  ShowWarning(sheet_warning, sheet_size_warning(settings()));
-}
-
-void ExportFramesDialog::ShowLoopWarning() {
-  ShowWarning(loop_warning, loop_span_warning(settings(), longest_lifespan_));
+void ExportFramesDialog::ShowWarnings() {
+  const frame_export_settings chosen = settings();
+  ShowWarning(sheet_warning, sheet_size_warning(chosen));
+  ShowWarning(loop_warning, loop_span_warning(chosen, longest_lifespan_));
 }
 
 void ExportFramesDialog::OnBrowse(wxCommandEvent&) {

@@ -57,8 +57,7 @@ class ExportFramesDialog : public wxDialog {
   void OnBrowse(wxCommandEvent& event);
   void OnOk(wxCommandEvent& event);
   void EnableDependents();
-  void ShowSheetWarning();
-  void ShowLoopWarning();
+  void ShowWarnings();
   void OnOutputChosen();
   void ShowWarning(wxStaticText* line, const std::string& warning);
 

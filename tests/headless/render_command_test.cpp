@@ -476,8 +476,8 @@ TEST_F(RenderCommand, EachFailureGivesItsStatusAndLeavesNoFile) {
        "usage: brismere --render"},
       {"size not a size", fx + " --sheet " + folder.file("out.png") + " --size big", 2,
        "WIDTHxHEIGHT"},
-      {"unknown option", fx + " --sheet " + folder.file("out.png") + " --loop", 2,
-       "unknown option \"--loop\""},
+      {"unknown option", fx + " --sheet " + folder.file("out.png") + " --repeat", 2,
+       "unknown option \"--repeat\""},
       {"no output", fx, 2, "usage: brismere --render"},
   };
   for (const auto& c : cases) {
