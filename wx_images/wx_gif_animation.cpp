@@ -55,19 +55,18 @@ std::uint32_t commonest_colour(const wxImage& image) {
   return commonest;
 }
 
-// GIF's 256 colours: the quantiser's first 255, then `rgb`. (The
+// GIF's 256 colours: `rgb` first, then the quantiser's 255. (The
 // quantiser's palette always has 256 entries, those beyond the colours it
-// was asked for unused.)
+// was asked for unused.) First, because the toolkit's GIF writer looks each
+// pixel's colour up from the first entry on, and stops at an exact match:
+// most pixels have this colour.
 wxPalette with_colour(const wxPalette& quantised, std::uint32_t rgb) {
   constexpr int colours = 256;
-  unsigned char red[colours] = {};
-  unsigned char green[colours] = {};
-  unsigned char blue[colours] = {};
+  unsigned char red[colours] = {std::uint8_t(rgb >> 16)};
+  unsigned char green[colours] = {std::uint8_t(rgb >> 8)};
+  unsigned char blue[colours] = {std::uint8_t(rgb)};
   const int chosen = std::min(quantised.GetColoursCount(), colours - 1);
-  for (int i = 0; i < chosen; ++i) quantised.GetRGB(i, &red[i], &green[i], &blue[i]);
-  red[colours - 1] = std::uint8_t(rgb >> 16);
-  green[colours - 1] = std::uint8_t(rgb >> 8);
-  blue[colours - 1] = std::uint8_t(rgb);
+  for (int i = 0; i < chosen; ++i) quantised.GetRGB(i, &red[i + 1], &green[i + 1], &blue[i + 1]);
   return wxPalette(colours, red, green, blue);
 }
 
