@@ -73,6 +73,13 @@ void tick(wxCheckBox* box) {
   box->ProcessWindowEvent(ticked);
 }
 
+// A warning's text as one line, wherever the dialog wrapped it.
+wxString unwrapped(const wxStaticText* line) {
+  wxString text = line->GetLabel();
+  text.Replace("\n", " ");
+  return text;
+}
+
 wxString status_message() { return gui::main_frame()->GetStatusBar()->GetStatusText(0); }
 
 bool export_running() { return gui::newest_window_of_type<FrameExportProgress>() != nullptr; }
@@ -185,9 +192,7 @@ TEST_F(ExportFramesCommand, TheDialogWarnsOfASheetTooLargeForBrowsers) {
         set_number(dialog->height_field, 64);
         EXPECT_TRUE(dialog->sheet_warning->IsShown());
         // Wrapped to the dialog's width.
-        wxString warning = dialog->sheet_warning->GetLabel();
-        warning.Replace("\n", " ");
-        EXPECT_EQ(warning,
+        EXPECT_EQ(unwrapped(dialog->sheet_warning),
                   "The sheet is 10240x64 pixels, and web browsers load no picture over 8192 "
                   "pixels a side: 32 columns make it 8192x128.");
         EXPECT_LE(dialog->sheet_warning->GetSize().x, dialog->GetClientSize().x);
@@ -214,9 +219,7 @@ TEST_F(ExportFramesCommand, TheDialogExportsASeamlesslyLoopingGif) {
     tick(dialog->loop_box);
     // The default effect's particles live 120 steps; 32 frames of 2 cover 64.
     EXPECT_TRUE(dialog->loop_warning->IsShown());
-    wxString warning = dialog->loop_warning->GetLabel();
-    warning.Replace("\n", " ");
-    EXPECT_EQ(warning,
+    EXPECT_EQ(unwrapped(dialog->loop_warning),
               "The loop spans 64 steps, less than the longest lifespan (120 steps), so "
               "particles show at two ages at once: 60 frames of 2 steps cover it.");
     set_number(dialog->frames_field, 60);
