@@ -8,7 +8,8 @@ namespace {
 
 constexpr char usage[] =
     "Usage: brismere [FILE.spe]\n"
-    "       brismere --render EFFECT.spe (--sheet OUT.png | --sequence DIR) [OPTIONS]\n"
+    "       brismere --render EFFECT.spe (--sheet OUT.png | --sequence DIR | --gif OUT.gif)\n"
+    "                [OPTIONS]\n"
     "       brismere --help | --version\n"
     "\n"
     "Edit a particle effect. FILE.spe, when given, is imported at start-up.\n"
@@ -19,7 +20,8 @@ constexpr char usage[] =
     "  --render       render EFFECT.spe's frames without a window or a display:\n"
     "                 --sheet OUT.png   one sprite sheet with its atlas OUT.json\n"
     "                 --sequence DIR    DIR/frame_0000.png and on\n"
-    "                 --frames N --every K --warmup S|auto --size WxH\n"
+    "                 --gif OUT.gif     an animated GIF that plays over and over\n"
+    "                 --frames N --every K --warmup S|auto --size WxH --loop\n"
     "                 --zoom 8x6|4x3 --background transparent|#RRGGBB --columns C\n"
     "                 (see man brismere)\n";
 

@@ -13,6 +13,7 @@
 
 #include "dialogs/export_frames_dialog.h"
 #include "document/effect_document.h"
+#include "engine/particle_life.h"
 #include "view/test_gl_canvas.h"
 
 namespace brismere {
@@ -47,7 +48,8 @@ void run_export_frames_command(wxWindow* parent, const effect_document& document
                                TestGLCanvas& view, written_teller tell_written) {
   // Taken now: what the user sees when asking is what gets exported.
   const standard_emitter effect = document.emitter();
-  ExportFramesDialog dialog(parent, settings_from_view(document, view));
+  ExportFramesDialog dialog(parent, settings_from_view(document, view),
+                            lifespan_range_of(effect).last);
   if (dialog.ShowModal() != wxID_OK) return;
   std::unique_ptr<frame_export_job> job;
   try {

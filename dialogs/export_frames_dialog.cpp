@@ -28,14 +28,20 @@ wxSpinCtrl* number_field(wxWindow* parent, int lowest, int highest, int value) {
 
 }  // namespace
 
-ExportFramesDialog::ExportFramesDialog(wxWindow* parent, const frame_export_settings& initial)
+ExportFramesDialog::ExportFramesDialog(wxWindow* parent, const frame_export_settings& initial,
+                                       std::int32_t longest_lifespan)
     : wxDialog(parent, wxID_ANY, "Export Frames", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE) {
+               wxDEFAULT_DIALOG_STYLE),
+      longest_lifespan_(longest_lifespan) {
   using limits = frame_export_limits;
   sheet_choice = new wxRadioButton(this, wxID_ANY, "Sprite &sheet (PNG and JSON atlas)",
                                    wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
   sequence_choice = new wxRadioButton(this, wxID_ANY, "Se&quence of PNG files in a folder");
-  (initial.output == frame_output::sheet ? sheet_choice : sequence_choice)->SetValue(true);
+  gif_choice = new wxRadioButton(this, wxID_ANY, "Animated &GIF that plays over and over");
+  (initial.output == frame_output::sheet      ? sheet_choice
+   : initial.output == frame_output::sequence ? sequence_choice
+                                              : gif_choice)
+      ->SetValue(true);
   path_field = new wxTextCtrl(this, wxID_ANY);
   path_field->ChangeValue(wxString(initial.path.c_str(), wxConvFile));
   path_field->SetMinSize(wxSize(FromDIP(320), -1));
@@ -59,6 +65,11 @@ ExportFramesDialog::ExportFramesDialog(wxWindow* parent, const frame_export_sett
       wxColour(initial.background.red, initial.background.green, initial.background.blue));
   columns_field = number_field(this, 0, limits::most_frames, initial.columns);
   columns_field->SetToolTip("Frames in a row of the sheet; 0 makes the sheet about square.");
+  loop_box = new wxCheckBox(this, wxID_ANY, "Seamless l&oop");
+  loop_box->SetValue(initial.loop);
+  loop_box->SetToolTip(
+      "The last frame runs straight into the first, as the running effect would go on: "
+      "particles born near the end carry over into the first frames.");
 
   auto* grid = new wxFlexGridSizer(2, FromDIP(wxSize(8, 6)));
   grid->AddGrowableCol(1);
@@ -76,6 +87,7 @@ ExportFramesDialog::ExportFramesDialog(wxWindow* parent, const frame_export_sett
   auto* outputs = new wxBoxSizer(wxVERTICAL);
   outputs->Add(sheet_choice);
   outputs->Add(sequence_choice, 0, wxTOP, FromDIP(2));
+  outputs->Add(gif_choice, 0, wxTOP, FromDIP(2));
   row("Export as:", outputs);
   row("&Save to:", line({path_field, browse_button}));
   row("&Frames:", line({frames_field}));
@@ -85,6 +97,7 @@ ExportFramesDialog::ExportFramesDialog(wxWindow* parent, const frame_export_sett
   row("&Zoom:", line({zoom_choice}));
   row("Bac&kground:", line({colour_picker, transparent_box}));
   row("&Columns:", line({columns_field}));
+  row("Repeat:", line({loop_box}));
 
   auto* buttons = new wxStdDialogButtonSizer;
   auto* ok = new wxButton(this, wxID_OK, "&Export");
@@ -94,24 +107,35 @@ ExportFramesDialog::ExportFramesDialog(wxWindow* parent, const frame_export_sett
   buttons->Realize();
 
   sheet_warning = new wxStaticText(this, wxID_ANY, wxEmptyString);
+  loop_warning = new wxStaticText(this, wxID_ANY, wxEmptyString);
 
   auto* top = new wxBoxSizer(wxVERTICAL);
   top->Add(grid, 1, wxEXPAND | wxALL, FromDIP(12));
   top->Add(sheet_warning, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12));
+  top->Add(loop_warning, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12));
   top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12));
   sheet_warning->Hide();
+  loop_warning->Hide();
   SetSizerAndFit(top);
 
   browse_button->Bind(wxEVT_BUTTON, &ExportFramesDialog::OnBrowse, this);
   ok->Bind(wxEVT_BUTTON, &ExportFramesDialog::OnOk, this);
   warmup_lifespan_box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { EnableDependents(); });
   transparent_box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { EnableDependents(); });
-  sheet_choice->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableDependents(); });
-  sequence_choice->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableDependents(); });
-  // Typing changes the text before the value; both may change the sheet.
-  for (wxSpinCtrl* field : {frames_field, width_field, height_field, columns_field}) {
-    field->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { ShowSheetWarning(); });
-    field->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { ShowSheetWarning(); });
+  sheet_choice->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnOutputChosen(); });
+  sequence_choice->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnOutputChosen(); });
+  gif_choice->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnOutputChosen(); });
+  loop_box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+    // What plays over and over starts from the steady state.
+    if (loop_box->GetValue()) warmup_lifespan_box->SetValue(true);
+    EnableDependents();
+  });
+  // Typing changes the text before the value; both may change the sheet or
+  // the loop.
+  for (wxSpinCtrl* field :
+       {frames_field, every_field, width_field, height_field, columns_field}) {
+    field->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { ShowWarnings(); });
+    field->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { ShowWarnings(); });
   }
   EnableDependents();
   CentreOnParent();
@@ -119,7 +143,9 @@ ExportFramesDialog::ExportFramesDialog(wxWindow* parent, const frame_export_sett
 
 frame_export_settings ExportFramesDialog::settings() const {
   frame_export_settings s;
-  s.output = sheet_choice->GetValue() ? frame_output::sheet : frame_output::sequence;
+  s.output = sheet_choice->GetValue()      ? frame_output::sheet
+             : sequence_choice->GetValue() ? frame_output::sequence
+                                           : frame_output::gif;
   s.path = std::string(path_field->GetValue().fn_str());
   s.frames = frames_field->GetValue();
   s.every = every_field->GetValue();
@@ -131,40 +157,67 @@ frame_export_settings ExportFramesDialog::settings() const {
   s.height = height_field->GetValue();
   s.zoom_choice = zoom_choice->GetSelection() == 0 ? 0 : 1;
   const wxColour colour = colour_picker->GetColour();
-  s.background = {colour.Red(), colour.Green(), colour.Blue(), transparent_box->GetValue()};
+  // A GIF is always drawn over the colour.
+  s.background = {colour.Red(), colour.Green(), colour.Blue(),
+                  transparent_box->GetValue() && s.output != frame_output::gif};
   s.columns = columns_field->GetValue();
+  s.loop = loop_box->GetValue();
   return s;
 }
 
 void ExportFramesDialog::EnableDependents() {
   warmup_field->Enable(!warmup_lifespan_box->GetValue());
-  colour_picker->Enable(!transparent_box->GetValue());
+  transparent_box->Enable(!gif_choice->GetValue());
+  colour_picker->Enable(!settings().background.transparent);
   columns_field->Enable(sheet_choice->GetValue());
-  ShowSheetWarning();
+  ShowWarnings();
 }
 
-void ExportFramesDialog::ShowSheetWarning() {
-  wxString warning = wxString::FromUTF8(sheet_size_warning(settings()));
+void ExportFramesDialog::OnOutputChosen() {
+  // A file's name follows the kind of file chosen.
+  wxFileName file(path_field->GetValue());
+  const wxString extension = file.GetExt().Lower();
+  if (gif_choice->GetValue() && extension == "png") file.SetExt("gif");
+  if (sheet_choice->GetValue() && extension == "gif") file.SetExt("png");
+  path_field->ChangeValue(file.GetFullPath());
+  if (gif_choice->GetValue()) warmup_lifespan_box->SetValue(true);
+  EnableDependents();
+}
+
+void ExportFramesDialog::ShowWarning(wxStaticText* line, const std::string& text) {
+  wxString warning = wxString::FromUTF8(text);
   if (!warning.empty()) warning = warning.Left(1).Upper() + warning.Mid(1) + ".";
-  sheet_warning->SetLabel(warning);
+  line->SetLabel(warning);
   // As wide as the choices above it, however long the text.
-  sheet_warning->Wrap(GetSizer()->GetChildren().front()->GetSize().x);
-  sheet_warning->Show(!warning.empty());
+  line->Wrap(GetSizer()->GetChildren().front()->GetSize().x);
+  line->Show(!warning.empty());
   GetSizer()->SetSizeHints(this);
+}
+
+void ExportFramesDialog::ShowWarnings() {
+  const frame_export_settings chosen = settings();
+  ShowWarning(sheet_warning, sheet_size_warning(chosen));
+  ShowWarning(loop_warning, loop_span_warning(chosen, longest_lifespan_));
 }
 
 void ExportFramesDialog::OnBrowse(wxCommandEvent&) {
   const wxString current = path_field->GetValue();
   wxString chosen;
-  if (sheet_choice->GetValue()) {
+  if (!sequence_choice->GetValue()) {
+    const bool gif = gif_choice->GetValue();
+    const wxString extension = gif ? "gif" : "png";
     const wxFileName file(current);
-    wxFileDialog dialog(this, "Export the sprite sheet to what file?", file.GetPath(),
-                        file.GetFullName(), "PNG files (*.png)|*.png",
+    wxFileDialog dialog(this,
+                        gif ? "Export the animated GIF to what file?"
+                            : "Export the sprite sheet to what file?",
+                        file.GetPath(), file.GetFullName(),
+                        gif ? "GIF files (*.gif)|*.gif" : "PNG files (*.png)|*.png",
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return;
     // GetPath, not folder + name: a typed full path leaves the folder behind.
     wxFileName answer(dialog.GetPath());
-    if (!answer.GetExt().IsSameAs("png", false)) answer.SetFullName(answer.GetFullName() + ".png");
+    if (!answer.GetExt().IsSameAs(extension, false))
+      answer.SetFullName(answer.GetFullName() + "." + extension);
     chosen = answer.GetFullPath();
   } else {
     wxDirDialog dialog(this, "Export the frames into what folder?", current);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/particle_life.h"
 #include "frames/sprite_atlas.h"
 #include "frames/straight_alpha.h"
 #include "images/image_file.h"
@@ -32,6 +33,11 @@ frame_export_job::frame_export_job(const standard_emitter& effect,
     : settings_(settings), effect_(effect), warmup_(warmup_steps(settings, effect)) {
   const std::string fault = settings_fault(settings);
   if (!fault.empty()) throw std::runtime_error(fault);
+  if (settings.loop) {
+    const std::string loop_fault = seamless_loop::fault(
+        settings.frames * settings.every, settings.every, lifespan_range_of(effect).last);
+    if (!loop_fault.empty()) throw std::runtime_error(loop_fault);
+  }
   // From the effect's start as the editor plays it: its seed, its prewarm.
   start_effect(effect_, random_);
   layout_ = lay_out_sheet(settings.frames, settings.width, settings.height, settings.columns);
@@ -39,6 +45,7 @@ frame_export_job::frame_export_job(const standard_emitter& effect,
     sheet_ = pixel_image(layout_.sheet_width(), layout_.sheet_height(), 4);
     return;
   }
+  if (settings.output == frame_output::gif) return;
   std::error_code error;
   if (fs::create_directory(settings.path, error)) made_folder_.path = settings.path;
   if (error)
@@ -46,11 +53,21 @@ frame_export_job::frame_export_job(const standard_emitter& effect,
                              error.message());
 }
 
+const std::vector<particle>& frame_export_job::step_to_next_frame() {
+  if (done_ == 0) {
+    for (int i = 0; i < warmup_; ++i) effect_.step(random_);
+    if (settings_.loop)
+      loop_.emplace(effect_, random_, settings_.frames * settings_.every, settings_.every);
+  }
+  if (loop_) return loop_->next_frame();
+  for (int i = 0; i < settings_.every; ++i) effect_.step(random_);
+  return effect_.particles;
+}
+
 void frame_export_job::draw_next_frame() {
   if (all_drawn()) return;
   if (!target_) target_ = std::make_unique<framebuffer_target>(settings_.width, settings_.height);
-  const int steps = (done_ == 0 ? warmup_ : 0) + settings_.every;
-  for (int i = 0; i < steps; ++i) effect_.step(random_);
+  const std::vector<particle>& shown = step_to_next_frame();
   const std::size_t width = std::size_t(settings_.width);
   rgba_.resize(width * std::size_t(settings_.height) * 4);
   const auto to_bytes = !settings_.background.transparent ? opaque_pixels
@@ -58,8 +75,8 @@ void frame_export_job::draw_next_frame() {
                                                                     : straight_alpha_pixels;
   const particle_look look = look_of(effect_);
   target_->capture(
-      [this, &look] {
-        draw_frame(effect_.particles, settings_.zoom_choice, settings_.background, effect_.blend,
+      [this, &look, &shown] {
+        draw_frame(shown, settings_.zoom_choice, settings_.background, effect_.blend,
                    [this, &look](const std::vector<particle>& particles) {
                      batch_.draw(particles, look);
                    });
@@ -69,8 +86,8 @@ void frame_export_job::draw_next_frame() {
       });
   // The same particles again, each adding one to the pixels it covers.
   target_->capture(
-      [this, &look] {
-        draw_frame(effect_.particles, settings_.zoom_choice, frame_background{},
+      [this, &look, &shown] {
+        draw_frame(shown, settings_.zoom_choice, frame_background{},
                    particle_blend::normal, [this, &look](const std::vector<particle>& particles) {
                      batch_.draw_coverage(particles, look);
                    });
@@ -92,6 +109,11 @@ void frame_export_job::keep_frame(std::vector<std::uint8_t>& rgba) {
     const std::vector<std::uint8_t> png = encode_image(frame, path);
     files_.stage(path, [&png](std::ostream& out) { write_bytes(out, png); });
     rgba.swap(frame.pixels);
+    return;
+  }
+  if (settings_.output == frame_output::gif) {
+    gif_frames_.emplace_back(w, h, 4);
+    gif_frames_.back().pixels = rgba;
     return;
   }
   // Both pictures keep their bottom row first; the layout counts from the top.
@@ -128,6 +150,10 @@ bool frame_export_job::save(const std::function<bool()>& stop) {
         layout_, fs::path(settings_.path).filename().string(), settings_.every, effect_.blend);
     files_.stage(settings_.path, [&png](std::ostream& out) { write_bytes(out, png); });
     files_.stage(atlas_path_for(settings_.path), [&atlas](std::ostream& out) { out << atlas; });
+  } else if (settings_.output == frame_output::gif) {
+    const std::vector<std::uint8_t> gif =
+        encode_animation(gif_frames_, frame_milliseconds(settings_), settings_.path);
+    files_.stage(settings_.path, [&gif](std::ostream& out) { write_bytes(out, gif); });
   } else {
     stage_removal_of_older_frames();
   }

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/random_generator.h"
 #include "engine/standard_emitter.h"
 #include "frames/frame_export_settings.h"
+#include "frames/seamless_loop.h"
 #include "frames/sheet_layout.h"
 #include "storage/file_replacement.h"
 #include "images/pixel_image.h"
@@ -23,6 +25,8 @@ namespace brismere {
 // the effect starts as start_effect starts it (its seed, its prewarm) with a
 // random generator of its own (the live view's run is not touched), so the
 // same settings give the same frames, byte for byte. A one-shot plays once.
+// A seamless loop's frames come from a seamless_loop started after the
+// warm-up. A GIF's frames are kept until save() writes them all at once.
 // Every file goes to a temporary file beside its target first; only save()
 // puts them in place, all together. A job dropped before then (cancelled or
 // failed) leaves no file behind, nor a sequence folder it created. A
@@ -32,8 +36,9 @@ namespace brismere {
 class frame_export_job {
  public:
   // `effect`'s textures must be loaded in the context the frames are drawn
-  // in. Throws std::runtime_error when the settings are at fault or the
-  // sequence's folder cannot be made.
+  // in. Throws std::runtime_error when the settings are at fault (a loop too
+  // short for the effect's lifespan included) or the sequence's folder
+  // cannot be made.
   frame_export_job(const standard_emitter& effect, const frame_export_settings& settings);
 
   int frames() const { return settings_.frames; }
@@ -63,6 +68,7 @@ class frame_export_job {
   const overdraw_figures& overdraw() const { return overdraw_; }
 
  private:
+  const std::vector<particle>& step_to_next_frame();
   void keep_frame(std::vector<std::uint8_t>& rgba);
   void stage_removal_of_older_frames();
 
@@ -70,6 +76,7 @@ class frame_export_job {
   standard_emitter effect_;
   random_generator random_;
   int warmup_;
+  std::optional<seamless_loop> loop_;
   int done_ = 0;
   int older_frames_removed_ = 0;
   overdraw_figures overdraw_;
@@ -78,6 +85,7 @@ class frame_export_job {
   std::vector<std::uint8_t> rgba_;
   sheet_layout layout_;
   pixel_image sheet_;
+  std::vector<pixel_image> gif_frames_;
   // A sequence folder the job made, removed again unless the export is saved.
   struct made_folder {
     std::string path;

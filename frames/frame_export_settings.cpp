@@ -4,16 +4,17 @@
 #include <cctype>
 #include <filesystem>
 
+#include "engine/particle_life.h"
 #include "frames/sheet_layout.h"
 
 namespace brismere {
 
 namespace {
 
-bool names_png_file(const std::string& path) {
+bool has_extension(const std::string& path, const std::string& wanted) {
   std::string extension = std::filesystem::path(path).extension().string();
   for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return extension == ".png";
+  return extension == wanted;
 }
 
 }  // namespace
@@ -21,10 +22,15 @@ bool names_png_file(const std::string& path) {
 std::string settings_fault(const frame_export_settings& s) {
   using limits = frame_export_limits;
   if (s.path.empty())
-    return s.output == frame_output::sheet ? "the sheet needs a file name"
-                                           : "the sequence needs a folder";
-  if (s.output == frame_output::sheet && !names_png_file(s.path))
+    return s.output == frame_output::sheet      ? "the sheet needs a file name"
+           : s.output == frame_output::sequence ? "the sequence needs a folder"
+                                                : "the GIF needs a file name";
+  if (s.output == frame_output::sheet && !has_extension(s.path, ".png"))
     return "the sheet is a PNG file: its name ends in .png, not \"" + s.path + "\"";
+  if (s.output == frame_output::gif && !has_extension(s.path, ".gif"))
+    return "the GIF's name ends in .gif, not \"" + s.path + "\"";
+  if (s.output == frame_output::gif && s.background.transparent)
+    return "a GIF has no partial transparency: it is drawn over a background colour";
   if (s.frames < 1 || s.frames > limits::most_frames)
     return "the number of frames must be 1 to " + std::to_string(limits::most_frames);
   if (s.every < 1 || s.every > limits::most_steps)
@@ -36,6 +42,10 @@ std::string settings_fault(const frame_export_settings& s) {
     return "a frame must be 1 to " + std::to_string(limits::widest_frame) + " pixels a side";
   if (s.columns < 0 || s.columns > limits::most_frames)
     return "the columns must be 1 to " + std::to_string(limits::most_frames);
+  if (s.output == frame_output::gif &&
+      1LL * s.frames * s.width * s.height > limits::most_sheet_pixels)
+    return "the GIF's frames would hold " + std::to_string(1LL * s.frames * s.width * s.height) +
+           " pixels, more than " + std::to_string(limits::most_sheet_pixels) + " in all";
   if (s.output == frame_output::sheet) {
     const sheet_layout layout = lay_out_sheet(s.frames, s.width, s.height, s.columns);
     const long long width = 1LL * layout.columns * s.width;
@@ -77,9 +87,26 @@ std::string sheet_size_warning(const frame_export_settings& s) {
          " frames of this size; make the frames smaller";
 }
 
+std::string loop_span_warning(const frame_export_settings& settings,
+                              std::int32_t longest_lifespan) {
+  const long long longest = longest_lifespan;
+  const long long span = 1LL * settings.frames * settings.every;
+  if (!settings.loop || settings.every < 1 || span >= longest) return {};
+  const long long frames_needed = (longest + settings.every - 1) / settings.every;
+  return "the loop spans " + std::to_string(span) + " steps, less than the longest lifespan (" +
+         std::to_string(longest) + " steps), so particles show at two ages at once: " +
+         std::to_string(frames_needed) + " frames of " + std::to_string(settings.every) +
+         (settings.every == 1 ? " step" : " steps") + " cover it";
+}
+
+int frame_milliseconds(const frame_export_settings& settings) {
+  constexpr int steps_per_second = 60;
+  return int((1000LL * settings.every + steps_per_second / 2) / steps_per_second);
+}
+
 int warmup_steps(const frame_export_settings& settings, const standard_emitter& effect) {
   if (settings.warmup) return *settings.warmup;
-  return std::clamp(effect.lifespan, 0, frame_export_limits::most_steps);
+  return std::clamp(lifespan_range_of(effect).last, 0, frame_export_limits::most_steps);
 }
 
 std::string atlas_path_for(const std::string& sheet_path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -8,17 +9,19 @@
 
 namespace brismere {
 
-// Where the frames go: one sprite sheet with its atlas, or one file a frame.
-enum class frame_output { sheet, sequence };
+// Where the frames go: one sprite sheet with its atlas, one file a frame, or
+// an animated GIF that plays them over and over.
+enum class frame_output { sheet, sequence, gif };
 
 // Everything an export is asked for, from the command line or the editor's
 // dialog. The effect starts with no particles and the random sequence from
 // its start, runs the warm-up steps, then frame i shows it after
-// warm-up + (i + 1) x every steps.
+// warm-up + (i + 1) x every steps (in a seamless loop, the particles of the
+// loop's period that are alive then, seamless_loop.h).
 struct frame_export_settings {
   frame_output output = frame_output::sheet;
-  // The sheet's PNG file (its atlas goes beside it, see atlas_path_for), or
-  // the folder the sequence's files go into.
+  // The sheet's PNG file (its atlas goes beside it, see atlas_path_for), the
+  // folder the sequence's files go into, or the GIF file.
   std::string path;
   int frames = 32;
   int every = 2;
@@ -31,6 +34,8 @@ struct frame_export_settings {
   frame_background background = frame_background::clear();
   // Frames a row of the sheet; 0 chooses ceil(sqrt(frames)).
   int columns = 0;
+  // The frames repeat after frames x every steps without a seam.
+  bool loop = false;
 };
 
 // The limits every export keeps to, so that no input asks for more memory or
@@ -48,6 +53,7 @@ struct frame_export_limits {
 
 // Empty when the settings can be exported, else what is wrong with them,
 // worded for the user ("--size" and the dialog's fields share the words).
+// A GIF has one transparent colour at most, so it is drawn over a colour.
 std::string settings_fault(const frame_export_settings& settings);
 
 // Empty unless the settings make a sheet that web browsers cannot load;
@@ -55,6 +61,16 @@ std::string settings_fault(const frame_export_settings& settings);
 // one asked that keeps both sides within the browsers' limit, or smaller
 // frames when no number of columns does. Worded as settings_fault is.
 std::string sheet_size_warning(const frame_export_settings& settings);
+
+// Empty unless the settings make a seamless loop shorter than the longest
+// lifespan of the effect's particles; then says so and how many frames
+// would cover it.
+std::string loop_span_warning(const frame_export_settings& settings,
+                              std::int32_t longest_lifespan);
+
+// How long a frame shows in an animation: the time its steps take in the
+// running effect, 60 steps a second.
+int frame_milliseconds(const frame_export_settings& settings);
 
 // The steps run before the first frame is counted.
 int warmup_steps(const frame_export_settings& settings, const standard_emitter& effect);

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "engine/particle_life.h"
 #include "frames/frame_export_job.h"
 #include "headless/egl_context.h"
 #include "headless/render_request.h"
@@ -84,6 +85,10 @@ int render(const render_request& request) {
     return failure(request.effect + ": its particle texture \"" + effect->texture_file +
                    "\" cannot be loaded" + why);
   }
+
+  const std::string loop_warning = loop_span_warning(request.settings, lifespan_range_of(*effect).last);
+  if (!loop_warning.empty())
+    std::fprintf(stderr, "brismere: warning: %s\n", loop_warning.c_str());
 
   // Stopped by a signal, the job goes before the status is returned, and
   // with it every file it staged and the folder it made.

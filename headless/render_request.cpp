@@ -66,16 +66,22 @@ render_request parse_render_arguments(int argc, const char* const* argv) {
       continue;
     }
     static const std::set<std::string> options = {
-        "--sheet", "--sequence", "--frames", "--every", "--warmup",
-        "--size",  "--zoom",     "--background", "--columns"};
+        "--sheet", "--sequence", "--gif",        "--frames",  "--every", "--warmup",
+        "--size",  "--zoom",     "--background", "--columns", "--loop"};
     if (!options.count(argument)) refuse("unknown option \"" + argument + "\"");
     if (!seen.insert(argument).second) refuse(argument + " is given twice");
+    if (argument == "--loop") {
+      s.loop = true;
+      continue;
+    }
     if (i + 1 >= argc) refuse(argument + " needs a value");
     const std::string value = argv[++i];
-    if (argument == "--sheet" || argument == "--sequence") {
-      if (output_given) refuse("--sheet and --sequence exclude each other");
+    if (argument == "--sheet" || argument == "--sequence" || argument == "--gif") {
+      if (output_given) refuse("--sheet, --sequence and --gif exclude each other");
       output_given = true;
-      s.output = argument == "--sheet" ? frame_output::sheet : frame_output::sequence;
+      s.output = argument == "--sheet"      ? frame_output::sheet
+                 : argument == "--sequence" ? frame_output::sequence
+                                            : frame_output::gif;
       s.path = value;
     } else if (argument == "--frames") {
       s.frames = whole_number(argument, value);
@@ -97,22 +103,33 @@ render_request parse_render_arguments(int argc, const char* const* argv) {
       if (s.columns == 0) refuse("--columns must be at least 1");
     }
   }
+  // A GIF or a loop plays over and over: from the steady state, so that
+  // a looping effect has no jump where it starts again, and a GIF, which
+  // has no partial transparency, over black.
+  const bool repeats = s.output == frame_output::gif || s.loop;
+  if (repeats && !seen.count("--warmup")) s.warmup.reset();
+  if (s.output == frame_output::gif && !seen.count("--background"))
+    s.background = {0, 0, 0, false};
   if (request.effect.empty()) refuse("no effect file is given");
-  if (!output_given) refuse("say where the frames go: --sheet OUT.png or --sequence DIR");
+  if (!output_given)
+    refuse("say where the frames go: --sheet OUT.png, --sequence DIR or --gif OUT.gif");
   const std::string fault = settings_fault(s);
   if (!fault.empty()) refuse(fault);
   return request;
 }
 
 const char* render_usage() {
-  return "usage: brismere --render EFFECT.spe (--sheet OUT.png | --sequence DIR)\n"
-         "         [--frames N] [--every K] [--warmup S|auto] [--size WxH]\n"
+  return "usage: brismere --render EFFECT.spe (--sheet OUT.png | --sequence DIR | --gif OUT.gif)\n"
+         "         [--frames N] [--every K] [--warmup S|auto] [--size WxH] [--loop]\n"
          "         [--zoom 8x6|4x3] [--background transparent|#RRGGBB] [--columns C]\n"
          "Renders the effect without a window, from a fresh start: S warm-up steps (auto: its\n"
-         "lifespan), then N frames, one every K steps. --sheet writes the frames in rows of C\n"
-         "into one PNG with a JSON atlas beside it (OUT.json); --sequence writes\n"
-         "DIR/frame_0000.png and on. Defaults: 32 frames, every 2 steps, no warm-up,\n"
-         "256x256, zoom 8x6, transparent, C = ceil(sqrt(N)).\n";
+         "longest lifespan), then N frames, one every K steps. --sheet writes the frames in rows\n"
+         "of C into one PNG with a JSON atlas beside it (OUT.json); --sequence writes\n"
+         "DIR/frame_0000.png and on; --gif writes an animated GIF that plays them over and\n"
+         "over, over a background colour. --loop makes the last frame run straight into the\n"
+         "first: the N x K steps should cover the longest lifespan. Defaults: 32 frames, every\n"
+         "2 steps, no warm-up (auto for --gif and --loop), 256x256, zoom 8x6, transparent\n"
+         "(#000000 for --gif), C = ceil(sqrt(N)).\n";
 }
 
 }  // namespace brismere

@@ -20,8 +20,9 @@ class render_usage_error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Reads the arguments after "--render": EFFECT.spe, one of --sheet OUT.png or
-// --sequence DIR, and the options, each at most once, in any order. Throws
+// Reads the arguments after "--render": EFFECT.spe, one of --sheet OUT.png,
+// --sequence DIR or --gif OUT.gif, and the options, each at most once, in
+// any order. Throws
 // render_usage_error for anything else, including values out of their
 // ranges (see settings_fault).
 render_request parse_render_arguments(int argc, const char* const* argv);

@@ -30,6 +30,15 @@ std::vector<std::uint8_t> encode_image(const pixel_image& image, const std::stri
   return codec_of(format, name).encode(image, name);
 }
 
+std::vector<std::uint8_t> encode_animation(const std::vector<pixel_image>& frames,
+                                           int frame_milliseconds, const std::string& name) {
+  const image_format format = image_format_for(name);
+  const image_codec& codec = codec_of(format, name);
+  if (!codec.encode_animation)
+    throw image_error(name, format.name + " files hold no animation");
+  return codec.encode_animation(frames, frame_milliseconds, name);
+}
+
 pixel_image load_image(const std::string& name) {
   image_format_for(name);  // an unknown format is refused before the file is read
   const std::vector<std::uint8_t> bytes = read_file_bytes(name);

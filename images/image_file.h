@@ -25,4 +25,9 @@ void save_image(const std::string& name, const pixel_image& image);
 pixel_image decode_image(const std::uint8_t* data, std::size_t size, const std::string& name);
 std::vector<std::uint8_t> encode_image(const pixel_image& image, const std::string& name);
 
+// An animation that plays `frames` over and over, `frame_milliseconds` each,
+// in a format that holds one (GIF); other formats are refused.
+std::vector<std::uint8_t> encode_animation(const std::vector<pixel_image>& frames,
+                                           int frame_milliseconds, const std::string& name);
+
 }  // namespace brismere

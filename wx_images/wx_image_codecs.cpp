@@ -1,8 +1,11 @@
 #include "wx_images/wx_image_codecs.h"
 
+#include <utility>
+
 #include <wx/bitmap.h>
 
 #include "images/image_codecs.h"
+#include "wx_images/wx_gif_animation.h"
 #include "wx_images/wx_image_codec.h"
 
 namespace brismere {
@@ -18,14 +21,14 @@ void register_wx_image_codecs() {
   };
   for (const auto& entry : handled) {
     const wxBitmapType type = entry.type;
-    register_image_codec(
-        entry.format,
-        {[type](const std::uint8_t* data, std::size_t size, const std::string& file) {
-           return decode_wx_image(data, size, type, file);
-         },
-         [type](const pixel_image& image, const std::string& file) {
-           return encode_wx_image(image, type, file);
-         }});
+    image_codec codec{[type](const std::uint8_t* data, std::size_t size, const std::string& file) {
+                        return decode_wx_image(data, size, type, file);
+                      },
+                      [type](const pixel_image& image, const std::string& file) {
+                        return encode_wx_image(image, type, file);
+                      }};
+    if (type == wxBITMAP_TYPE_GIF) codec.encode_animation = encode_wx_gif_animation;
+    register_image_codec(entry.format, std::move(codec));
   }
 }
 

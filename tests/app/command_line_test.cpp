@@ -104,9 +104,9 @@ TEST(CommandLineProgram, HelpPrintsTheUsageAndExits) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out.rfind("Usage: brismere [FILE.spe]\n", 0), 0u) << result.out;
   // The renderer and each of its options are named.
-  for (const char* option : {"--version", "--render", "--sheet", "--sequence", "--frames",
-                             "--every", "--warmup", "--size", "--zoom", "--background",
-                             "--columns"})
+  for (const char* option : {"--version", "--render", "--sheet", "--sequence", "--gif",
+                             "--frames", "--every", "--warmup", "--size", "--zoom",
+                             "--background", "--columns", "--loop"})
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   EXPECT_EQ(result.err, "");
 }

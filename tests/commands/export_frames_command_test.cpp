@@ -57,6 +57,29 @@ void set_number(wxSpinCtrl* field, int value) {
   field->ProcessWindowEvent(changed);
 }
 
+// As a click does: the button chosen, then its event.
+void choose(wxRadioButton* button) {
+  button->SetValue(true);
+  wxCommandEvent chosen(wxEVT_RADIOBUTTON, button->GetId());
+  chosen.SetEventObject(button);
+  button->ProcessWindowEvent(chosen);
+}
+
+void tick(wxCheckBox* box) {
+  box->SetValue(true);
+  wxCommandEvent ticked(wxEVT_CHECKBOX, box->GetId());
+  ticked.SetEventObject(box);
+  ticked.SetInt(1);
+  box->ProcessWindowEvent(ticked);
+}
+
+// A warning's text as one line, wherever the dialog wrapped it.
+wxString unwrapped(const wxStaticText* line) {
+  wxString text = line->GetLabel();
+  text.Replace("\n", " ");
+  return text;
+}
+
 wxString status_message() { return gui::main_frame()->GetStatusBar()->GetStatusText(0); }
 
 bool export_running() { return gui::newest_window_of_type<FrameExportProgress>() != nullptr; }
@@ -169,20 +192,54 @@ TEST_F(ExportFramesCommand, TheDialogWarnsOfASheetTooLargeForBrowsers) {
         set_number(dialog->height_field, 64);
         EXPECT_TRUE(dialog->sheet_warning->IsShown());
         // Wrapped to the dialog's width.
-        wxString warning = dialog->sheet_warning->GetLabel();
-        warning.Replace("\n", " ");
-        EXPECT_EQ(warning,
+        EXPECT_EQ(unwrapped(dialog->sheet_warning),
                   "The sheet is 10240x64 pixels, and web browsers load no picture over 8192 "
                   "pixels a side: 32 columns make it 8192x128.");
         EXPECT_LE(dialog->sheet_warning->GetSize().x, dialog->GetClientSize().x);
         // A sequence is no sheet.
-        dialog->sequence_choice->SetValue(true);
-        wxCommandEvent chosen(wxEVT_RADIOBUTTON, dialog->sequence_choice->GetId());
-        chosen.SetEventObject(dialog->sequence_choice);
-        dialog->sequence_choice->ProcessWindowEvent(chosen);
+        choose(dialog->sequence_choice);
         EXPECT_FALSE(dialog->sheet_warning->IsShown());
       },
       wxID_CANCEL);
+}
+
+// A GIF that loops without a seam: the file's name follows the choice, a
+// GIF is drawn over the colour and from the steady state, and a loop
+// shorter than the effect's lifespan is warned of until it covers it.
+TEST_F(ExportFramesCommand, TheDialogExportsASeamlesslyLoopingGif) {
+  run_export([&](ExportFramesDialog* dialog) {
+    dialog->path_field->ChangeValue(folder.file("fx.png"));
+    dialog->transparent_box->SetValue(true);
+    choose(dialog->gif_choice);
+    EXPECT_EQ(dialog->path_field->GetValue(), folder.file("fx.gif"));
+    EXPECT_FALSE(dialog->transparent_box->IsEnabled());
+    EXPECT_TRUE(dialog->colour_picker->IsEnabled());
+    EXPECT_TRUE(dialog->warmup_lifespan_box->GetValue());
+    EXPECT_FALSE(dialog->loop_warning->IsShown());
+    tick(dialog->loop_box);
+    // The default effect's particles live 120 steps; 32 frames of 2 cover 64.
+    EXPECT_TRUE(dialog->loop_warning->IsShown());
+    EXPECT_EQ(unwrapped(dialog->loop_warning),
+              "The loop spans 64 steps, less than the longest lifespan (120 steps), so "
+              "particles show at two ages at once: 60 frames of 2 steps cover it.");
+    set_number(dialog->frames_field, 60);
+    EXPECT_FALSE(dialog->loop_warning->IsShown());
+    set_number(dialog->width_field, 64);
+    set_number(dialog->height_field, 48);
+    const frame_export_settings chosen = dialog->settings();
+    EXPECT_EQ(chosen.output, frame_output::gif);
+    EXPECT_TRUE(chosen.loop);
+    EXPECT_FALSE(chosen.background.transparent);
+    EXPECT_FALSE(chosen.warmup.has_value());
+  });
+  ASSERT_TRUE(gui::pump_until([] { return !export_running(); }, gui::milliseconds(30000)));
+  EXPECT_TRUE(gui::shown_messages().empty()) << gui::shown_messages().front();
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{"fx.gif"});
+  EXPECT_TRUE(status_message().StartsWith("Wrote 60 frames to fx.gif. Overdraw: mean "))
+      << status_message();
+  const std::string bytes = file_text(folder.file("fx.gif"));
+  EXPECT_NE(bytes.find(std::string("NETSCAPE2.0\x03\x01\x00\x00", 16)), std::string::npos);
+  EXPECT_EQ(imagemagick::run("identify " + folder.file("fx.gif") + " | wc -l"), "60\n");
 }
 
 TEST_F(ExportFramesCommand, CancellingTheProgressLeavesNoFile) {

@@ -54,6 +54,27 @@ TEST(FrameExportSettings, EachFaultIsNamed) {
          s.frames = 9;
        },
        "in all"},
+      {"a GIF named otherwise",
+       [](frame_export_settings& s) {
+         s.output = frame_output::gif;
+         s.background = {0, 0, 0, false};
+       },
+       ".gif, not \"out.png\""},
+      {"a transparent GIF",
+       [](frame_export_settings& s) {
+         s.output = frame_output::gif;
+         s.path = "out.gif";
+       },
+       "no partial transparency"},
+      {"a GIF of too many pixels",
+       [](frame_export_settings& s) {
+         s.output = frame_output::gif;
+         s.path = "out.GIF";
+         s.background = {0, 0, 0, false};
+         s.width = s.height = 8192;
+         s.frames = 5;
+       },
+       "in all"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -67,6 +88,10 @@ TEST(FrameExportSettings, EachFaultIsNamed) {
   big.width = big.height = 8192;
   big.frames = 100;
   EXPECT_EQ(settings_fault(big), "");
+  frame_export_settings gif = sheet("fx.GIF");
+  gif.output = frame_output::gif;
+  gif.background = {0, 0, 0, false};
+  EXPECT_EQ(settings_fault(gif), "");
 }
 
 // Browsers load no picture over 8192 pixels a side; a sheet that would be
@@ -115,10 +140,51 @@ TEST(FrameExportSettings, AutomaticWarmUpIsTheLifespanAndTheAtlasSitsBesideTheSh
   EXPECT_EQ(warmup_steps(s, effect), 120);
   effect.lifespan = -5;
   EXPECT_EQ(warmup_steps(s, effect), 0);
+  // A lifespan range: the longest, so that every particle has lived a life.
+  effect.lifespan_max = 150;
+  EXPECT_EQ(warmup_steps(s, effect), 150);
   s.warmup = 7;
   EXPECT_EQ(warmup_steps(s, effect), 7);
   EXPECT_EQ(atlas_path_for("/tmp/fx/sheet.png"), "/tmp/fx/sheet.json");
   EXPECT_EQ(atlas_path_for("sheet.PNG"), "sheet.json");
+}
+
+TEST(FrameExportSettings, ALoopShorterThanTheLongestLifespanIsWarnedOfWithWhatCoversIt) {
+  struct span_case {
+    bool loop;
+    int frames, every, longest;
+    const char* warning;
+  };
+  const span_case cases[] = {
+      {true, 32, 2, 64, ""},
+      {false, 32, 2, 120, ""},
+      {true, 32, 2, 120,
+       "the loop spans 64 steps, less than the longest lifespan (120 steps), so particles "
+       "show at two ages at once: 60 frames of 2 steps cover it"},
+      {true, 10, 1, 11,
+       "the loop spans 10 steps, less than the longest lifespan (11 steps), so particles show "
+       "at two ages at once: 11 frames of 1 step cover it"},
+      {true, 4, 3, 13, "the loop spans 12 steps, less than the longest lifespan (13 steps), "
+                       "so particles show at two ages at once: 5 frames of 3 steps cover it"},
+  };
+  for (const span_case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.frames) + " x " + std::to_string(c.every));
+    frame_export_settings s = sheet();
+    s.loop = c.loop;
+    s.frames = c.frames;
+    s.every = c.every;
+    EXPECT_EQ(loop_span_warning(s, c.longest), c.warning);
+  }
+}
+
+// 60 steps a second, to the nearest millisecond.
+TEST(FrameExportSettings, AnAnimationsFrameLastsWhatItsStepsTake) {
+  const std::pair<int, int> cases[] = {{1, 17}, {2, 33}, {3, 50}, {6, 100}, {60, 1000}};
+  for (const auto& [every, milliseconds] : cases) {
+    frame_export_settings s = sheet();
+    s.every = every;
+    EXPECT_EQ(frame_milliseconds(s), milliseconds) << every;
+  }
 }
 
 }  // namespace brismere

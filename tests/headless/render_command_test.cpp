@@ -328,6 +328,84 @@ TEST_F(RenderCommand, ASheetTooLargeForBrowsersIsWrittenWithAWarning) {
   EXPECT_EQ(imagemagick::run("identify -format '%w %h' " + folder.file("wide.png")), "10240 64");
 }
 
+// How far apart two pictures of one size are, over all their samples.
+struct difference {
+  double mean = 0;
+  int largest = 0;
+};
+
+difference difference_between(const pixel_image& a, const pixel_image& b) {
+  difference d;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+    const int apart = std::abs(int(a.pixels[i]) - int(b.pixels[i]));
+    d.mean += apart;
+    d.largest = std::max(d.largest, apart);
+  }
+  d.mean /= double(a.pixels.size());
+  return d;
+}
+
+// An animated GIF plays the frames of a sequence drawn over the same colour,
+// from the steady state, forever: its NETSCAPE2.0 block with a loop count of
+// 0. Its 256 colours hold the frames within a stated tolerance (read by
+// ImageMagick, an independent decoder): a mean of at most 2 levels a
+// sample, and no sample more than 48 levels off where dithering mixes two
+// far colours of the palette.
+TEST_F(RenderCommand, AGifPlaysTheFramesOfASequenceOverAndOverFromTheSteadyState) {
+  const std::string options = " --frames 6 --every 3 --size 96x72";
+  const outcome gif = render(imagemagick::quoted(effect) + " --gif " + folder.file("fx.gif") +
+                             options + " --background '#102030'");
+  ASSERT_EQ(gif.status, 0) << gif.errors;
+  EXPECT_EQ(gif.errors, "");
+  EXPECT_EQ(gif.output.substr(0, gif.output.find('\n')),
+            "Wrote 6 frames to " + folder.file("fx.gif"));
+  const outcome sequence =
+      render(imagemagick::quoted(effect) + " --sequence " + folder.file("seq") + options +
+             " --warmup auto --background '#102030'");
+  ASSERT_EQ(sequence.status, 0) << sequence.errors;
+
+  const std::string bytes = file_text(folder.file("fx.gif"));
+  const std::string loop_block = std::string("NETSCAPE2.0\x03\x01\x00\x00", 16);
+  EXPECT_NE(bytes.find(loop_block), std::string::npos) << "no loop forever";
+  // Six frames of five hundredths of a second (3 steps at 60 a second).
+  EXPECT_EQ(imagemagick::run("identify -format '%T %wx%h\n' " + folder.file("fx.gif")),
+            "5 96x72\n5 96x72\n5 96x72\n5 96x72\n5 96x72\n5 96x72\n");
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const pixel_image played =
+        imagemagick::decode(folder.file("fx.gif") + "[" + std::to_string(i) + "]", 3);
+    const pixel_image drawn =
+        imagemagick::decode(folder.file("seq/frame_000" + std::to_string(i) + ".png"), 3);
+    const difference d = difference_between(played, drawn);
+    EXPECT_LE(d.mean, 2.0);
+    EXPECT_LE(d.largest, 48);
+  }
+}
+
+// A seamless loop shorter than the longest lifespan is written, with a
+// warning that says how many frames would cover it; a covering one is not
+// warned of.
+TEST_F(RenderCommand, ALoopShorterThanTheLifespanIsWrittenWithAWarning) {
+  const outcome short_loop = render(imagemagick::quoted(effect) + " --loop --sequence " +
+                                    folder.file("short") + " --frames 8 --size 32x32");
+  ASSERT_EQ(short_loop.status, 0) << short_loop.errors;
+  EXPECT_EQ(short_loop.errors,
+            "brismere: warning: the loop spans 16 steps, less than the longest lifespan (120 "
+            "steps), so particles show at two ages at once: 60 frames of 2 steps cover it\n");
+  EXPECT_EQ(names_in(folder.file("short")).size(), 8u);
+  const outcome covering = render(imagemagick::quoted(effect) + " --loop --gif " +
+                                  folder.file("loop.gif") + " --frames 30 --every 4 --size 32x32");
+  ASSERT_EQ(covering.status, 0) << covering.errors;
+  EXPECT_EQ(covering.errors, "");
+  const outcome refused = render(imagemagick::quoted(effect) + " --loop --sheet " +
+                                 folder.file("few.png") + " --frames 1 --every 1");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.errors.find("is too short for particles that live 120 steps"),
+            std::string::npos)
+      << refused.errors;
+  EXPECT_FALSE(fs::exists(folder.file("few.png")));
+}
+
 // A texture name is looked up as the editor looks it up (texture_places.h),
 // by the program installed into a folder of its own.
 TEST_F(RenderCommand, TexturesComeFromTheWorkingFolderThenBesideTheEffectThenTheInstalledOnes) {
@@ -398,8 +476,8 @@ TEST_F(RenderCommand, EachFailureGivesItsStatusAndLeavesNoFile) {
        "usage: brismere --render"},
       {"size not a size", fx + " --sheet " + folder.file("out.png") + " --size big", 2,
        "WIDTHxHEIGHT"},
-      {"unknown option", fx + " --sheet " + folder.file("out.png") + " --loop", 2,
-       "unknown option \"--loop\""},
+      {"unknown option", fx + " --sheet " + folder.file("out.png") + " --repeat", 2,
+       "unknown option \"--repeat\""},
       {"no output", fx, 2, "usage: brismere --render"},
   };
   for (const auto& c : cases) {

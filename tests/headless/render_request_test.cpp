@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,36 @@ TEST(RenderRequest, OnlyTheEffectAndTheSheetGiveTheDefaults) {
   EXPECT_EQ(s.zoom_choice, 0);
   EXPECT_TRUE(s.background.transparent);
   EXPECT_EQ(s.columns, 0);
+  EXPECT_FALSE(s.loop);
+}
+
+// What plays over and over starts from the steady state, and a GIF, which
+// has no partial transparency, is drawn over black, unless asked otherwise.
+TEST(RenderRequest, AGifOrALoopStartsFromTheSteadyStateAndAGifOverBlack) {
+  struct repeat_case {
+    std::vector<const char*> arguments;
+    frame_output output;
+    bool loop;
+    std::optional<int> warmup;
+    bool transparent;
+    std::uint8_t red;
+  };
+  const repeat_case cases[] = {
+      {{"fx.spe", "--gif", "a.gif"}, frame_output::gif, false, std::nullopt, false, 0},
+      {{"fx.spe", "--loop", "--sheet", "a.png"}, frame_output::sheet, true, std::nullopt, true, 0},
+      {{"fx.spe", "--gif", "a.gif", "--loop", "--warmup", "0", "--background", "#ff0000"},
+       frame_output::gif, true, 0, false, 255},
+      {{"--loop", "fx.spe", "--sequence", "d", "--warmup", "9"}, frame_output::sequence, true, 9,
+       true, 0},
+  };
+  for (const repeat_case& c : cases) {
+    const frame_export_settings s = parse(c.arguments).settings;
+    EXPECT_EQ(s.output, c.output);
+    EXPECT_EQ(s.loop, c.loop);
+    EXPECT_EQ(s.warmup, c.warmup);
+    EXPECT_EQ(s.background.transparent, c.transparent);
+    EXPECT_EQ(s.background.red, c.red);
+  }
 }
 
 TEST(RenderRequest, EveryOptionInAnyOrder) {
@@ -61,7 +93,7 @@ TEST(RenderRequest, UsageErrorsSayWhatIsWrong) {
   };
   const usage_case cases[] = {
       {{}, "no effect file"},
-      {{"fx.spe"}, "--sheet OUT.png or --sequence DIR"},
+      {{"fx.spe"}, "--sheet OUT.png, --sequence DIR or --gif OUT.gif"},
       {{"--sheet", "a.png"}, "no effect file"},
       {{"fx.spe", "other.spe", "--sheet", "a.png"}, "one effect file"},
       {{"fx.spe", "--sheet", "a.png", "--sequence", "d"}, "exclude each other"},
@@ -85,6 +117,12 @@ TEST(RenderRequest, UsageErrorsSayWhatIsWrong) {
       {{"fx.spe", "--sheet", "a.png", "--background", "black"}, "#RRGGBB"},
       {{"fx.spe", "--sheet", "a.png", "--background", "#12345g"}, "#RRGGBB"},
       {{"fx.spe", "--sheet", "a.png", "--columns", "0"}, "at least 1"},
+      {{"fx.spe", "--gif", "a.png"}, "ends in .gif"},
+      {{"fx.spe", "--gif", "a.gif", "--sheet", "a.png"}, "exclude each other"},
+      {{"fx.spe", "--gif", "a.gif", "--background", "transparent"}, "no partial transparency"},
+      {{"fx.spe", "--gif", "a.gif", "--size", "8192x8192", "--frames", "5"}, "in all"},
+      {{"fx.spe", "--gif", "a.gif", "--loop", "--loop"}, "--loop is given twice"},
+      {{"fx.spe", "--gif"}, "--gif needs a value"},
   };
   for (const auto& c : cases) {
     std::string line;

@@ -3,8 +3,10 @@
 // warm-up steps, then 32 frames, two steps apart, to a sprite sheet with its
 // atlas (drawing, read-back, straight alpha, PNG encoding and writing all
 // counted). "frames/s" is the throughput, warm-up included. The last
-// benchmark runs the real command for a 64-frame 512x512 sheet and reports
-// the peak memory of that process.
+// benchmarks run the real command, start to end, and report the peak memory
+// of that process: a 64-frame 512x512 sheet, and 64 frames at 256x256 as an
+// animated GIF beside the same frames as a sheet (what choosing the GIF's
+// palette and encoding it cost).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -51,12 +53,11 @@ void BM_headless_export(benchmark::State& state, const standard_emitter* effect)
 }
 
 // The whole command in a process of its own: its peak resident memory is
-// what a build server must have for such a sheet.
-void BM_sheet_peak_memory(benchmark::State& state) {
+// what a build server must have for such an export.
+void BM_render_command(benchmark::State& state, const std::string& options) {
   const std::string command = std::string(BRISMERE_EXECUTABLE) +
-                              " --render tests/corpus/spe/default.spe --sheet " +
-                              (scratch() / "big.png").string() +
-                              " --frames 64 --size 512x512 --warmup auto >/dev/null";
+                              " --render tests/corpus/spe/default.spe " + options +
+                              " --frames 64 --warmup auto >/dev/null";
   for (auto _ : state) {
     const int status = std::system(command.c_str());
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -103,10 +104,21 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()
       ->MinTime(2.0);
-  benchmark::RegisterBenchmark("sheet_64x512x512/peak_memory", BM_sheet_peak_memory)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime()
-      ->Iterations(1);
+  const struct {
+    const char* name;
+    std::string options;
+    int runs;
+  } commands[] = {
+      {"sheet_64x512x512/peak_memory",
+       "--sheet " + (scratch() / "big.png").string() + " --size 512x512", 1},
+      {"sheet_64x256x256/command", "--sheet " + (scratch() / "small.png").string(), 3},
+      {"gif_64x256x256/command", "--gif " + (scratch() / "small.gif").string(), 3},
+  };
+  for (const auto& command : commands)
+    benchmark::RegisterBenchmark(command.name, BM_render_command, command.options)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(command.runs);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   texture_cache::instance().release_textures();
