@@ -1,6 +1,8 @@
 #include "gallery/template_gallery.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <stdexcept>
 
 #include <wx/button.h>
@@ -89,14 +91,32 @@ const effect_template* template_gallery::chosen() const {
 void template_gallery::OnShow(wxShowEvent& event) {
   // The pictures play only while someone can see them.
   if (event.IsShown() && player_) {
-    timer_.Start(1000 / pictures_per_second);
+    last_picture_ = std::chrono::steady_clock::now();
+    timer_.StartOnce(1000 / pictures_per_second);
   } else {
     timer_.Stop();
   }
   event.Skip();
 }
 
-void template_gallery::OnTimer(wxTimerEvent&) { PlayOn(steps_per_picture); }
+void template_gallery::OnTimer(wxTimerEvent&) {
+  constexpr double steps_per_second = 60;
+  // A stall is not made up for in a burst: a quarter of a second at most.
+  constexpr int most_steps = 15;
+  const auto now = std::chrono::steady_clock::now();
+  owed_steps_ = std::min(owed_steps_ + std::chrono::duration<double>(now - last_picture_).count() *
+                                           steps_per_second,
+                         double(most_steps));
+  last_picture_ = now;
+  const int steps = int(owed_steps_);
+  owed_steps_ -= steps;
+  // The processor time of the whole process, the renderer's threads
+  // included, which the picture's read-back waits for.
+  const std::clock_t before = std::clock();
+  PlayOn(steps);
+  const double cost_ms = double(std::clock() - before) * 1000.0 / CLOCKS_PER_SEC;
+  timer_.StartOnce(std::max(1000 / pictures_per_second, int(cost_ms / most_of_a_core)));
+}
 
 void template_gallery::PlayOn(int steps) {
   if (!player_ || !context_.make_current()) return;

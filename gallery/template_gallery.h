@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,10 +46,14 @@ class template_gallery : public wxDialog {
   // The pictures as last drawn, one per template shown.
   const std::vector<wxBitmap>& pictures() const { return pictures_; }
 
-  // How many pictures a second the thumbnails play at, and the effects'
-  // steps between two of them: 60 steps a second, as everywhere.
-  static constexpr int pictures_per_second = 20;
-  static constexpr int steps_per_picture = 3;
+  // The most pictures a second the thumbnails play at. The effects run at
+  // 60 steps a second of wall time whatever the pictures' rate, as
+  // everywhere.
+  static constexpr int pictures_per_second = 15;
+  // The share of a core the pictures may take: after each picture the next
+  // waits long enough to keep to it, so a slow renderer shows fewer
+  // pictures a second instead of taking more.
+  static constexpr double most_of_a_core = 0.2;
 
  private:
   void OnTimer(wxTimerEvent& event);
@@ -62,6 +67,9 @@ class template_gallery : public wxDialog {
   std::vector<wxBitmap> pictures_;
   thumbnail_grid* grid_ = nullptr;
   wxTimer timer_{this};
+  std::chrono::steady_clock::time_point last_picture_;
+  // Steps the wall time has called for and the pictures have not run yet.
+  double owed_steps_ = 0;
 };
 
 }  // namespace brismere
