@@ -85,9 +85,11 @@ soak: sanitize-build
 package: build
 	cmake --build $(BUILD) --target package
 
-# Retakes the README's pictures in docs/ on a virtual display.
+# Retakes the README's pictures in docs/ on a virtual display, and draws the
+# still grid of the templates (headless).
 screenshots: build
 	tools/take-screenshots $(BUILD)/brismere docs
+	tools/template-grid $(BUILD)/brismere templates docs/templates.png
 
 # The programs in examples/, built as a game would build them: against the
 # runtime installed into $(BUILD)/runtime-install, not against the sources.

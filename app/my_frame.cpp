@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 #include <wx/colordlg.h>
@@ -29,6 +30,9 @@
 #include "document/nothing_shows.h"
 #include "document/playback_status.h"
 #include "engine/standard_emitter.h"
+#include "gallery/effect_templates.h"
+#include "gallery/template_gallery.h"
+#include "runtime/emitter_reader.h"
 #include "inspector/inspector_panel.h"
 #include "textures/texture_cache.h"
 #include "view/test_gl_canvas.h"
@@ -62,6 +66,8 @@ constexpr int status_update_ms = 500;
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
+  EVT_MENU(id_new, MyFrame::OnNew)
+  EVT_MENU(id_new_from_template, MyFrame::OnNewFromTemplate)
   EVT_MENU(id_quit, MyFrame::OnQuit)
   EVT_CLOSE(MyFrame::OnClose)
   EVT_MENU(id_undo, MyFrame::OnUndo)
@@ -157,8 +163,10 @@ MyFrame::~MyFrame() {
 void MyFrame::ShowEditState() {
   const edit_session& session = document.session();
   const wxString mark = session.has_unsaved_changes() ? "*" : "";
-  const wxString file =
-      session.file().empty() ? wxString() : file_name_shown(session.file()) + L" \u2014 ";
+  const wxString file = !session.file().empty()
+                           ? file_name_shown(session.file()) + L" \u2014 "
+                       : !session.name().empty() ? wxString::FromUTF8(session.name()) + L" \u2014 "
+                                                 : wxString();
   SetTitle(mark + file + "Brismere");
 
   show_history_item(GetMenuBar(), id_undo, session.history().undo_name());
@@ -186,17 +194,16 @@ bool MyFrame::SaveEmitterFile(const std::string& path) {
 
 void MyFrame::NoteRecentFile(const std::string& path) { recent->add(path); }
 
-bool MyFrame::AskBeforeClosing() {
+bool MyFrame::AskBeforeLeaving(const wxString& leaving, const wxString& leave) {
   const edit_session& session = document.session();
   if (!session.has_unsaved_changes()) return true;
-  wxMessageDialog question(this, "Export the changed settings before quitting?", "Brismere",
-                           wxYES_NO | wxCANCEL | wxICON_WARNING);
+  wxMessageDialog question(this, "Export the changed settings before " + leaving + "?",
+                           "Brismere", wxYES_NO | wxCANCEL | wxICON_WARNING);
+  const wxString lost = "If you " + leave + " without exporting, the changes are lost.";
   question.SetExtendedMessage(
       session.file().empty()
-          ? wxString("The settings have not been exported. If you quit without exporting, "
-                     "the changes are lost.")
-          : "The settings differ from " + file_name_shown(session.file()) +
-                ". If you quit without exporting, the changes are lost.");
+          ? "The settings have not been exported. " + lost
+          : "The settings differ from " + file_name_shown(session.file()) + ". " + lost);
   question.SetYesNoCancelLabels(L"&Export\u2026", "&Discard Changes", "&Cancel");
   switch (question.ShowModal()) {
     case wxID_YES:
@@ -208,10 +215,42 @@ bool MyFrame::AskBeforeClosing() {
   }
 }
 
+void MyFrame::StartNewEffect(const emitter_settings& settings, const std::string& name,
+                             const std::filesystem::path& texture_folder) {
+  if (!AskBeforeLeaving("starting a new effect", "start a new effect")) return;
+  canvas->SetEmitterFolder(texture_folder);
+  document.start_new(settings, name, frame_loop_now());
+  // The same texture name may find another picture in the new folder.
+  document.session().bind_texture();
+  canvas->Refresh(false);
+}
+
+void MyFrame::OnNew(wxCommandEvent&) { StartNewEffect(emitter_settings{}, {}, {}); }
+
+void MyFrame::OnNewFromTemplate(wxCommandEvent&) {
+  template_gallery gallery(this, templates_in(templates_folder()),
+                           {[this] { return canvas->MakeContextCurrent(); },
+                            [this](const std::string& name) {
+                              return texture_in_view(*canvas, name);
+                            }});
+  if (gallery.ShowModal() != wxID_OK || !gallery.chosen()) return;
+  const effect_template chosen = *gallery.chosen();
+  emitter_settings settings;
+  try {
+    settings = settings_of(read_standard_emitter(chosen.file.string()));
+  } catch (const std::runtime_error& failure) {
+    wxLogError("The template \"%s\" could not be read: %s.", wxString::FromUTF8(chosen.name),
+               wxString(failure.what(), wxConvFile));
+    return;
+  }
+  // Its textures lie beside the templates folder.
+  StartNewEffect(settings, chosen.name, chosen.file.parent_path().parent_path());
+}
+
 void MyFrame::OnQuit(wxCommandEvent&) { Close(); }
 
 void MyFrame::OnClose(wxCloseEvent& event) {
-  if (event.CanVeto() && !AskBeforeClosing()) {
+  if (event.CanVeto() && !AskBeforeLeaving("quitting", "quit")) {
     event.Veto();
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -79,10 +80,16 @@ class MyFrame : public wxFrame {
   bool ExportEmitterFile(const wxString& title);
   // Writes the emitter into `path`, which becomes the effect's file.
   bool SaveEmitterFile(const std::string& path);
-  // Asks what to do with changes that are in no file; true when the window
-  // may close.
-  bool AskBeforeClosing();
+  // Asks what to do with changes that are in no file before the effect is
+  // left, saying what leaves it (`leaving`: "quitting", `leave`: "quit");
+  // true when it may be left.
+  bool AskBeforeLeaving(const wxString& leaving, const wxString& leave);
+  // Replaces the effect with a new one, after asking as above.
+  void StartNewEffect(const emitter_settings& settings, const std::string& name,
+                      const std::filesystem::path& texture_folder);
 
+  void OnNew(wxCommandEvent& event);
+  void OnNewFromTemplate(wxCommandEvent& event);
   void OnQuit(wxCommandEvent& event);
   void OnClose(wxCloseEvent& event);
   void OnUndo(wxCommandEvent& event);

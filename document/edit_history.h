@@ -35,6 +35,12 @@ class edit_history {
   // undoing it again.
   std::optional<State> redo(State current) { return swap_last(redo_, undo_, std::move(current)); }
 
+  // Forgets every edit: a new effect starts a history of its own.
+  void clear() {
+    undo_.clear();
+    redo_.clear();
+  }
+
   // The names of the edits undo and redo would act on; empty when none.
   const std::string& undo_name() const { return name_of_last(undo_); }
   const std::string& redo_name() const { return name_of_last(redo_); }

@@ -101,6 +101,19 @@ void edit_session::follow_texture_name(const std::string& before) {
 void edit_session::mark_saved(const std::string& file) {
   saved_ = settings_of(emitter_);
   file_ = file;
+  name_.clear();
+  changed_.notify();
+}
+
+void edit_session::start_new(const emitter_settings& settings, const std::string& name) {
+  end_gesture();
+  const std::string before = emitter_.texture_file;
+  restore({settings, 0});
+  follow_texture_name(before);
+  history_.clear();
+  saved_ = settings_of(emitter_);
+  file_.clear();
+  name_ = name;
   changed_.notify();
 }
 

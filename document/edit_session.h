@@ -88,6 +88,15 @@ class edit_session {
   // The file last exported or imported; empty before any.
   const std::string& file() const { return file_; }
 
+  // Starts a new effect with `settings`, in the view's first zoom, named
+  // `name` until it is first saved ("Fire" for a template; empty for the
+  // default effect): no file, nothing to undo or redo, and nothing unsaved,
+  // since nothing would be lost. The listeners are told.
+  void start_new(const emitter_settings& settings, const std::string& name);
+
+  // The new effect's name while it has no file; empty otherwise.
+  const std::string& name() const { return name_; }
+
   // Whether the emitter's settings differ from that file, or, before any
   // file, from those the session started with. The zoom is not kept in
   // files and does not count.
@@ -116,6 +125,7 @@ class edit_session {
   edit_history<editor_settings> history_;
   emitter_settings saved_;
   std::string file_;
+  std::string name_;
   change_signal changed_;
 };
 

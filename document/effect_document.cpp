@@ -90,6 +90,13 @@ void effect_document::step_once(nanoseconds now) {
 
 void effect_document::restart(nanoseconds now) { playback_.restart(emitter_, now); }
 
+void effect_document::start_new(const emitter_settings& settings, const std::string& name,
+                                nanoseconds now) {
+  finish_recording(now);
+  session_.start_new(settings, name);
+  restart(now);
+}
+
 void effect_document::set_speed(int steps_per_second, nanoseconds now) {
   playback_.set_speed(steps_per_second, now);
 }

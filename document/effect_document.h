@@ -47,6 +47,10 @@ class effect_document {
   // Drops every particle and replays the effect from a fresh start: the
   // frames that follow are those after start-up, whatever ran before.
   void restart(nanoseconds now);
+  // Replaces the effect with a new one made of `settings`, named `name` (see
+  // edit_session::start_new), and plays it from its start. A recording in
+  // progress ends first.
+  void start_new(const emitter_settings& settings, const std::string& name, nanoseconds now);
   // One of playback_speeds (others are ignored).
   void set_speed(int steps_per_second, nanoseconds now);
   // Gives the effect a seed other than the one it has, as the edit "New

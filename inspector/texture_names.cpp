@@ -3,17 +3,14 @@
 #include <set>
 #include <system_error>
 
-#include "textures/installed_data_folder.h"
+#include "textures/data_folders.h"
 
 namespace brismere {
 
 std::vector<std::string> texture_names(const std::filesystem::path& emitter_folder) {
   namespace fs = std::filesystem;
   std::set<std::string> names;
-  std::error_code ignored;
-  const fs::path folders[] = {fs::current_path(ignored), emitter_folder, installed_data_folder()};
-  for (const fs::path& folder : folders) {
-    if (folder.empty()) continue;
+  for (const fs::path& folder : data_folders(emitter_folder)) {
     std::error_code error;
     for (fs::directory_iterator file(folder / "particle_images", error), end;
          !error && file != end; file.increment(error)) {

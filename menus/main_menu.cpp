@@ -36,7 +36,10 @@ const std::vector<menu>& main_menus() {
       // and keys every program uses; Save writes the effect's own file
       // without asking once it has one.
       {"&File",
-       {{item_kind::normal, id_open, "&Open\u2026", "Ctrl+O", "Opens an effect file", {}},
+       {{item_kind::normal, id_new, "&New", "Ctrl+N", "Starts the default effect", {}},
+        {item_kind::normal, id_new_from_template, "New from &Template\u2026", "Ctrl+Shift+N",
+         "Starts an effect from one of the templates", {}},
+        {item_kind::normal, id_open, "&Open\u2026", "Ctrl+O", "Opens an effect file", {}},
         {item_kind::recent_files, id_open_recent, "Open &Recent", no_key, no_help, {}},
         {item_kind::normal, id_save, "&Save", "Ctrl+S", "Saves the effect to its file", {}},
         {item_kind::normal, id_save_as, "Save &As\u2026", "Ctrl+Shift+S",

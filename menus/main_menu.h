@@ -19,6 +19,8 @@ namespace brismere {
 // Menu command ids of the main window.
 enum menu_id : int {
   id_print_screen = 132,
+  id_new = 160,
+  id_new_from_template = 161,
   id_export_frames = 300,
   id_change_persp_matrix = 150,
   id_change_parameters = 152,

@@ -52,7 +52,9 @@ TEST(MainWindow, MenuBarHasFileEditTweakThenViewWithTheirItemsInOrder) {
 
   // The files first, as in every program; "&Quit" stays last.
   expect_items(bar->GetMenu(0),
-               {{wxString::FromUTF8("&Open\u2026\tCtrl+O").ToStdString(), 157},
+               {{"&New\tCtrl+N", 160},
+                {wxString::FromUTF8("New from &Template\u2026\tCtrl+Shift+N").ToStdString(), 161},
+                {wxString::FromUTF8("&Open\u2026\tCtrl+O").ToStdString(), 157},
                 {"Open &Recent", 270},
                 {"&Save\tCtrl+S", 158},
                 {wxString::FromUTF8("Save &As\u2026\tCtrl+Shift+S").ToStdString(), 159},

@@ -185,6 +185,53 @@ TEST_F(UnsavedChangesTest, AfterAnExportQuitQuitsAtOnceAndTheQuestionNamesTheFil
   EXPECT_TRUE(gui::pump_until([&] { return !window; }));
 }
 
+// File > New asks the question Quit asks, in its own words, and starts the
+// default effect unless the answer keeps the changes.
+TEST_F(UnsavedChangesTest, NewWithChangesAsksAsQuitDoesAndEachAnswerDoesWhatItSays) {
+  struct answer_case {
+    const char* name;
+    int answer;
+    int file_dialog_answer;  // 0: the file dialog must not appear
+    bool starts_new;
+  };
+  const answer_case cases[] = {
+      {"export", wxID_YES, wxID_OK, true},
+      {"export, file dialog cancelled", wxID_YES, wxID_CANCEL, false},
+      {"discard", wxID_NO, 0, true},
+      {"stay", wxID_CANCEL, 0, false},
+  };
+  for (const answer_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    change_speed("2.5");
+    const std::string path = folder.file(std::string("new ") + c.name + ".spe");
+    question_seen seen;
+    file_dialog_seen file_seen;
+    if (c.file_dialog_answer) {
+      wxTEST_DIALOG(gui::send_menu(frame, id_new), question_answer(c.answer, seen),
+                    file_dialog_answer(path, file_seen, c.file_dialog_answer));
+    } else {
+      wxTEST_DIALOG(gui::send_menu(frame, id_new), question_answer(c.answer, seen));
+    }
+    EXPECT_TRUE(seen.asked);
+    EXPECT_EQ(seen.message, "Export the changed settings before starting a new effect?");
+    EXPECT_TRUE(seen.extended.EndsWith(
+        "If you start a new effect without exporting, the changes are lost."));
+    EXPECT_EQ(file_text(path).empty(), c.file_dialog_answer != wxID_OK);
+    if (c.starts_new) {
+      EXPECT_TRUE(same_settings(settings_of(*emitter), emitter_settings{}));
+      EXPECT_EQ(title(), "Brismere");
+      EXPECT_FALSE(edit_item_enabled(wxID_UNDO));
+    } else {
+      EXPECT_EQ(emitter->speed, 2.5f);
+      EXPECT_EQ(title(), "*Brismere");
+      gui::send_menu(frame, wxID_UNDO);
+    }
+  }
+  // Nothing to lose: no question (any would fail the test).
+  gui::send_menu(frame, id_new);
+  EXPECT_EQ(title(), "Brismere");
+}
+
 // A new user starts the program in a folder without its textures, copies
 // them in and presses F5: the texture now loads, and since nothing the file
 // would hold has changed, the title stays unmarked, nothing can be undone

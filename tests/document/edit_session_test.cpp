@@ -373,6 +373,39 @@ TEST_F(EditSessionTest, UnsavedChangesFollowTheFileAndUndoBackToItClearsThem) {
   EXPECT_EQ(session.file(), "/tmp/fire.spe");
 }
 
+// A new effect (File > New, a template) is no edit: it has a history of
+// its own, the first zoom, no file and nothing unsaved, and its name lasts
+// until it is first saved; its texture is bound as for any new name.
+TEST_F(EditSessionTest, ANewEffectStartsAHistoryOfItsOwnNamedUntilItIsSaved) {
+  session.edit("Change Speed", [](standard_emitter& e) { e.speed = 3; });
+  session.choose_zoom("Change Perspective Matrix", 1);
+  session.mark_saved("/tmp/old.spe");
+  session.edit("Change Force", [](standard_emitter& e) { e.g = 2; });
+  session.undo();
+  const int told_before = told;
+
+  emitter_settings fire;
+  fire.lifespan = 40;
+  fire.texture_file = other_texture;
+  session.start_new(fire, "Fire");
+  EXPECT_TRUE(same_settings(settings_of(emitter), fire));
+  EXPECT_EQ(emitter.texture_id, 2u);
+  EXPECT_EQ(session.zoom(), 0);
+  EXPECT_EQ(session.name(), "Fire");
+  EXPECT_EQ(session.file(), "");
+  EXPECT_FALSE(session.has_unsaved_changes());
+  EXPECT_EQ(session.history().undo_count(), 0u);
+  EXPECT_EQ(session.history().redo_count(), 0u);
+  EXPECT_EQ(told, told_before + 1);
+
+  session.edit("Change Speed", [](standard_emitter& e) { e.speed = 4; });
+  EXPECT_TRUE(session.has_unsaved_changes());
+  EXPECT_EQ(session.name(), "Fire");
+  session.mark_saved("/tmp/fire.spe");
+  EXPECT_EQ(session.name(), "");
+  EXPECT_EQ(session.file(), "/tmp/fire.spe");
+}
+
 TEST(EmitterSettings, CoverEveryFieldButTheParticlesAndTheTexture) {
   struct field_case {
     const char* name;

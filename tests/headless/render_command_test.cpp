@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/commands/file_reading.h"
+#include "tests/headless/program_run.h"
 #include "tests/images/test_images.h"
 #include "tests/textures/texture_places.h"
 
@@ -35,29 +36,6 @@ const char haze_effect[] =
     "texture_file: \"particle_images\\particle8.rgb\"\ncolor_fun:\n<color_map>\n"
     "0 :: ( 255 , 200 , 120 , 4 )\n1 :: ( 255 , 200 , 120 , 4 )\n<\\color_map>\n"
     "<\\standard_emitter>\n";
-
-struct outcome {
-  int status = -1;
-  std::string output;
-  std::string errors;
-};
-
-// Runs `program` from `folder` with DISPLAY and WAYLAND_DISPLAY unset, so
-// that any attempt to reach a window system fails.
-outcome render_with(const std::string& program, const std::string& arguments,
-                    const std::string& folder) {
-  scratch_folder logs;
-  const std::string command = "cd " + imagemagick::quoted(folder) +
-                              " && env -u DISPLAY -u WAYLAND_DISPLAY " +
-                              imagemagick::quoted(program) + " --render " + arguments + " >" +
-                              logs.file("out") + " 2>" + logs.file("err") + " </dev/null";
-  const int status = std::system(command.c_str());
-  outcome result;
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.output = file_text(logs.file("out"));
-  result.errors = file_text(logs.file("err"));
-  return result;
-}
 
 // The program of the build, run from `folder`.
 outcome render(const std::string& arguments, const std::string& folder = BRISMERE_SOURCE_DIR) {

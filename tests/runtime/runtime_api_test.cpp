@@ -16,6 +16,7 @@
 #include "engine/random_generator.h"
 #include "engine/standard_emitter.h"
 #include "runtime/emitter_reader.h"
+#include "tests/runtime/drawn_bits.h"
 #include "tests/runtime/emitter_texts.h"
 
 namespace brismere {
@@ -238,33 +239,6 @@ TEST_F(RuntimeApiTest, ReadParticlesGivesWhatParticleGivesInDrawingOrder) {
     EXPECT_EQ(running.read_particles(drawn.data(), drawn.size(), count + 100), 0u);
   }
   EXPECT_EQ(running.source().blend(), brismere::blend_mode::normal);
-}
-
-// Every particle as the editor draws it (quad_of), as the bits of a
-// drawn_particle: corners from the top left round the quad, rows counted
-// down from the image's top.
-std::vector<std::uint32_t> drawn_bits_of(const standard_emitter& editor) {
-  const particle_look look = look_of(editor);
-  std::vector<brismere::drawn_particle> drawn;
-  for (const particle& p : editor.particles) {
-    const drawn_quad q = quad_of(p, look);
-    drawn.push_back({{{q.x[1], q.y[1]}, {q.x[0], q.y[0]}, {q.x[2], q.y[2]}, {q.x[3], q.y[3]}},
-                     {q.s_left, 1.0f - q.t_top, q.s_right, 1.0f - q.t_bottom},
-                     {p.color.r, p.color.g, p.color.b, p.color.a},
-                     p.sprite.texture_id});
-  }
-  std::vector<std::uint32_t> bits(drawn.size() * sizeof(brismere::drawn_particle) / 4);
-  // No particles, no bytes: memcpy takes no null pointer, even for none.
-  if (!bits.empty()) std::memcpy(bits.data(), drawn.data(), bits.size() * 4);
-  return bits;
-}
-
-std::vector<std::uint32_t> drawn_bits_of(const brismere::instance& running) {
-  std::vector<brismere::drawn_particle> drawn(running.particle_count());
-  running.read_particles(drawn.data(), drawn.size());
-  std::vector<std::uint32_t> bits(drawn.size() * sizeof(brismere::drawn_particle) / 4);
-  if (!bits.empty()) std::memcpy(bits.data(), drawn.data(), bits.size() * 4);
-  return bits;
 }
 
 // A file with every setting on, played by the runtime and by the editor

@@ -1,9 +1,11 @@
 #include "textures/texture_location.h"
+#include "textures/data_folders.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/images/test_images.h"
 
@@ -79,6 +81,19 @@ TEST(TextureLocation, AbsoluteNamesFoldersAndMissingFoldersAreHandled) {
   // No emitter file and no installed data: the working folder's name.
   EXPECT_EQ(texture_file_path("particle_images\\other.rgb", {}, {}),
             fs::path("particle_images") / "other.rgb");
+}
+
+// The folders every kind of data is looked for in: the working folder, the
+// effect file's, the installed data, in that order, without empty ones.
+TEST(DataFolders, TheWorkingFolderThenTheEmitterFolderThenTheInstalledOneLeavingOutNone) {
+  scratch_folder working;
+  const working_folder in(working.file(""));
+  const fs::path here = fs::current_path();
+  EXPECT_EQ(data_folders("/effects", "/usr/share/brismere"),
+            (std::vector<fs::path>{here, "/effects", "/usr/share/brismere"}));
+  EXPECT_EQ(data_folders({}, "/usr/share/brismere"),
+            (std::vector<fs::path>{here, "/usr/share/brismere"}));
+  EXPECT_EQ(data_folders({}, {}), std::vector<fs::path>{here});
 }
 
 }  // namespace

@@ -150,6 +150,15 @@ const texture textures[] = {
        const double along = x < 0.6 ? soft_disc((0.6 - x) / 1.6) : soft_disc((x - 0.6) / 0.4);
        return shade{1, across * along};
      }},
+    // A soap bubble: a thin bright rim, a faint film across it and a
+    // highlight at the top left where the light falls.
+    {"bubble.rgb", 64, 4,
+     [](double x, double y, double) {
+       const double rim = (radius(x, y) - 0.82) / 0.08;
+       const double film = radius(x, y) < 0.82 ? 0.12 : 0.0;
+       const double shine = soft_disc(radius(x + 0.35, y - 0.35) / 0.22);
+       return shade{1, std::min(1.0, std::exp(-rim * rim) * 0.9 + film + shine)};
+     }},
     {"puff.rgb", 64, 4,
      [](double x, double y, double) {
        const double cloud = puff(x, y, 1.0, 0.0);
