@@ -86,10 +86,11 @@ package: build
 	cmake --build $(BUILD) --target package
 
 # Retakes the README's pictures in docs/ on a virtual display, and draws the
-# still grid of the templates (headless).
+# still grid of the templates and a few of them moving (headless).
 screenshots: build
 	tools/take-screenshots $(BUILD)/brismere docs
 	tools/template-grid $(BUILD)/brismere templates docs/templates.png
+	tools/template-animations $(BUILD)/brismere templates docs fire sparks smoke magic_aura
 
 # The programs in examples/, built as a game would build them: against the
 # runtime installed into $(BUILD)/runtime-install, not against the sources.
