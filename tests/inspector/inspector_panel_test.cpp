@@ -237,6 +237,40 @@ TEST_F(InspectorPanel, TheWheelStepsAFocusedFieldOnly) {
   EXPECT_EQ(session().history().undo_name(), "Change Lifespan");
 }
 
+// Over a list the wheel scrolls the panel, as over the number fields: the
+// list turns to its next name under the wheel only while it has the focus.
+TEST_F(InspectorPanel, TheWheelOverAListScrollsThePanelUnlessTheListHasTheFocus) {
+  wxChoice* shape = field<choice_field>("shape")->choice();
+  const auto wheel = [&](int notches) {
+    wxMouseEvent event(wxEVT_MOUSEWHEEL);
+    event.SetEventObject(shape);
+    event.m_wheelRotation = notches * 120;
+    event.m_wheelDelta = 120;
+    event.m_linesPerAction = 3;
+    event.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+    shape->ProcessWindowEvent(event);
+    gui::pump(gui::milliseconds(50));
+  };
+  const auto view_top = [&] { return panel->GetViewStart().y; };
+  panel->Scroll(0, 0);
+  ASSERT_EQ(view_top(), 0);
+  wheel(-2);
+  const int scrolled = view_top();
+  EXPECT_GT(scrolled, 0);
+  wheel(1);
+  EXPECT_GT(view_top(), 0);
+  EXPECT_LT(view_top(), scrolled);
+  wheel(5);
+  EXPECT_EQ(view_top(), 0);
+  EXPECT_EQ(shape->GetSelection(), 0);
+  EXPECT_EQ(session().history().undo_count(), 0u);
+
+  shape->SetFocus();
+  ASSERT_TRUE(gui::pump_until([&] { return shape->HasFocus(); }));
+  wheel(-2);
+  EXPECT_EQ(view_top(), 0);
+}
+
 TEST_F(InspectorPanel, ARangeToggleGivesTheSecondEndAFieldAndFollowsTheEffect) {
   range_toggle* range = field<range_toggle>("speed_max");
   ASSERT_NE(range, nullptr);
