@@ -123,7 +123,13 @@ MyFrame::MyFrame(const wxRect& placement, const kept_settings& settings)
   auto* recent_menu = new wxMenu;
   SetMenuBar(make_main_menu_bar(recent_menu));
   recent = std::make_unique<recent_files>(recent_menu, id_first_recent_file, id_no_recent_files);
-  ShowStatusFields(*CreateStatusBar(playback_status_field_count), false);
+  wxStatusBar* bar = CreateStatusBar(playback_status_field_count);
+  ShowStatusFields(*bar, false);
+  // Which figures have room depends on the bar's width.
+  bar->Bind(wxEVT_SIZE, [this, bar](wxSizeEvent& event) {
+    ShowStatusFields(*bar, limit_field_shown_);
+    event.Skip();
+  });
   // Narrower than its menus, GTK cannot lay the window out (it complains
   // with a critical), and a view of a few pixels shows nothing.
   // The status bar's figures keep their widths and leave the particle count
@@ -352,7 +358,7 @@ void MyFrame::UpdateStatusBar() {
   const bool limit_shown = !fields[limit_status_field].empty();
   if (limit_shown != limit_field_shown_) ShowStatusFields(*bar, limit_shown);
   for (int i = 0; i < playback_status_field_count; ++i) {
-    bar->SetStatusText(wxString::FromUTF8(fields[i]), i);
+    bar->SetStatusText(status_fields_shown_[std::size_t(i)] ? wxString::FromUTF8(fields[i]) : "", i);
   }
   // An empty view needs its reason more than a count of nothing.
   const std::string nothing_shows = why_nothing_shows(document.emitter());
@@ -370,8 +376,9 @@ void MyFrame::UpdateStatusBar() {
 
 void MyFrame::ShowStatusFields(wxStatusBar& bar, bool limit_shown) {
   limit_field_shown_ = limit_shown;
-  const auto widths = status_field_widths(bar, limit_shown);
-  bar.SetStatusWidths(playback_status_field_count, widths.data());
+  const status_field_layout layout = status_field_widths(bar, limit_shown);
+  status_fields_shown_ = layout.shown;
+  bar.SetStatusWidths(playback_status_field_count, layout.widths.data());
 }
 
 void MyFrame::ShowStatusMessage(const wxString& message) {

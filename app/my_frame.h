@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@ class wxSplitterWindow;
 #include "commands/remembered_folder.h"
 #include "document/change_signal.h"
 #include "document/effect_document.h"
+#include "document/playback_status.h"
 #include "menus/main_menu.h"
 #include "settings/kept_settings.h"
 
@@ -134,6 +136,8 @@ class MyFrame : public wxFrame {
   // without the particle limit's note.
   void ShowStatusFields(wxStatusBar& bar, bool limit_shown);
   bool limit_field_shown_ = false;
+  // The status fields that have room in the bar's width.
+  std::array<bool, playback_status_field_count> status_fields_shown_{};
   void ShowHandles(bool shown);
   // The Pause/Resume item and the status bar follow the playback state.
   void ShowPlaybackState();

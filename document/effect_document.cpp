@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/default_emitter.h"
+#include "engine/path_simplification.h"
 
 namespace brismere {
 
@@ -54,8 +55,11 @@ void effect_document::finish_recording(nanoseconds now) {
   recording_ = false;
   emitter_.held_place.reset();
   emitter_.emission.last_held_place.reset();
+  // Simplified within a pixel, so that its file keeps only where the hand
+  // changed its way; the replay then follows the simplified path.
   if (!recorded_.empty()) {
-    session_.edit("Record Path", [this](standard_emitter& e) { e.path = recorded_; });
+    emitter_path path = simplified_path(recorded_, pixel_at_default_zoom);
+    session_.edit("Record Path", [&path](standard_emitter& e) { e.path = std::move(path); });
   }
   recorded_.clear();
   restart(now);

@@ -16,6 +16,9 @@ namespace brismere {
 // playback state. UTF-8; numbers with a full stop whatever the locale.
 inline constexpr int playback_status_field_count = 6;
 inline constexpr int limit_status_field = 1;
+inline constexpr int step_rate_status_field = 2;
+inline constexpr int frame_rate_status_field = 3;
+inline constexpr int draw_time_status_field = 4;
 std::array<std::string, playback_status_field_count> playback_status_fields(
     const playback_figures& figures);
 

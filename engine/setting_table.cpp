@@ -330,8 +330,9 @@ std::vector<setting_row> make_table() {
             "one, growth is ignored"),
       // After both maps, for the same reason.
       block("path_fun", "Path", group::shape, setting_kind::path, false,
-            "The emitter's recorded motion, one place a step, replayed from the start of each "
-            "cycle and added to the position"),
+            "The emitter's recorded motion, one place a step or, simplified, the places it "
+            "passes at their steps, replayed from the start of each cycle and added to the "
+            "position"),
   };
 }
 

@@ -1,5 +1,7 @@
 #include "inspector/choice_field.h"
 
+#include <algorithm>
+
 #include <wx/choice.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
@@ -23,18 +25,20 @@ choice_field::choice_field(wxWindow* parent, wxFlexGridSizer& rows, const settin
   });
   // The toolkit's list turns to its next name under the wheel: scrolling
   // the panel past it would change the effect. Without the focus the wheel
-  // scrolls the panel instead.
+  // scrolls the panel instead. GTK scrolls a panel itself, for the wheel
+  // turned over the panel's own window only, and never sees an event handed
+  // on to it: the panel is scrolled here, by its lines.
   choice_->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& event) {
     if (choice_->HasFocus()) {
       event.Skip();
       return;
     }
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) return;
     for (wxWindow* up = choice_->GetParent(); up; up = up->GetParent()) {
       if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(up)) {
-        // The panel scrolls for wheel events of its own only.
-        wxMouseEvent wheel(event);
-        wheel.SetEventObject(scrolled);
-        scrolled->GetEventHandler()->ProcessEvent(wheel);
+        const int notches = event.GetWheelRotation() / std::max(1, event.GetWheelDelta());
+        const wxPoint top = scrolled->GetViewStart();
+        scrolled->Scroll(top.x, std::max(0, top.y - notches * event.GetLinesPerAction()));
         return;
       }
     }

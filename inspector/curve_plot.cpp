@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <utility>
+
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
@@ -16,32 +18,25 @@ int dot_radius(const wxWindow& plot) { return plot.FromDIP(4); }
 }  // namespace
 
 curve_plot::curve_plot(wxWindow* parent, plot_handlers handlers)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE),
+    : dragged_marks(parent, {handlers.begin_move, handlers.end_move, handlers.remove}),
       handlers_(std::move(handlers)) {
-  SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetMinSize(FromDIP(wxSize(120, 80)));
   Bind(wxEVT_PAINT, &curve_plot::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, &curve_plot::OnLeftDown, this);
   // The toolkit makes a quick second press a double click only.
   Bind(wxEVT_LEFT_DCLICK, &curve_plot::OnLeftDown, this);
-  Bind(wxEVT_MOTION, &curve_plot::OnMotion, this);
-  Bind(wxEVT_LEFT_UP, &curve_plot::OnLeftUp, this);
-  Bind(wxEVT_MOUSE_CAPTURE_LOST, &curve_plot::OnCaptureLost, this);
-  Bind(wxEVT_KEY_DOWN, &curve_plot::OnKeyDown, this);
-  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) { Refresh(); event.Skip(); });
-  Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) { Refresh(); event.Skip(); });
 }
 
 void curve_plot::show_points(std::vector<size_point> points, int selected,
                              const wxString& absent_text) {
   points_ = std::move(points);
-  selected_ = std::clamp(selected, -1, int(points_.size()) - 1);
+  select(std::clamp(selected, -1, int(points_.size()) - 1));
   absent_text_ = absent_text;
   Refresh();
 }
 
 float curve_plot::top_factor() const {
-  if (moving_) return drag_top_;
+  if (moving()) return drag_top_;
   float highest = 1;
   for (const size_point& point : points_) {
     if (std::isfinite(point.factor)) highest = std::max(highest, point.factor);
@@ -105,7 +100,7 @@ void curve_plot::OnPaint(wxPaintEvent&) {
   dc.DrawLine(previous, wxPoint(area.GetRight(), previous.y));
   const int radius = dot_radius(*this);
   for (int i = 0; i < int(points_.size()); ++i) {
-    const bool chosen = i == selected_;
+    const bool chosen = i == selected();
     dc.SetPen(wxPen(ink, 1));
     dc.SetBrush(chosen ? wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT))
                        : wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
@@ -126,46 +121,15 @@ void curve_plot::OnLeftDown(wxMouseEvent& event) {
     if (handlers_.add) handlers_.add(point_at(event.GetPosition()));
     return;
   }
-  selected_ = under;
+  select(under);
   Refresh();
   if (handlers_.select) handlers_.select(under);
   drag_top_ = top_factor();
-  moving_ = true;
-  press_ = event.GetPosition();
-  CaptureMouse();
-  if (handlers_.begin_move) handlers_.begin_move();
+  begin_move(event.GetPosition());
 }
 
-void curve_plot::OnMotion(wxMouseEvent& event) {
-  if (moving_ && event.GetPosition() != press_ && handlers_.move) {
-    handlers_.move(point_at(event.GetPosition()));
-    press_ = wxDefaultPosition;
-  }
-}
-
-void curve_plot::OnLeftUp(wxMouseEvent& event) {
-  if (!moving_) return;
-  OnMotion(event);
-  if (HasCapture()) ReleaseMouse();
-  EndMove();
-}
-
-void curve_plot::OnCaptureLost(wxMouseCaptureLostEvent&) { EndMove(); }
-
-void curve_plot::EndMove() {
-  if (!moving_) return;
-  moving_ = false;
-  Refresh();
-  if (handlers_.end_move) handlers_.end_move();
-}
-
-void curve_plot::OnKeyDown(wxKeyEvent& event) {
-  const int key = event.GetKeyCode();
-  if ((key == WXK_DELETE || key == WXK_BACK) && selected_ >= 0 && handlers_.remove) {
-    handlers_.remove();
-    return;
-  }
-  event.Skip();
+void curve_plot::move_to(const wxPoint& place) {
+  if (handlers_.move) handlers_.move(point_at(place));
 }
 
 }  // namespace brismere

@@ -3,9 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include <wx/window.h>
-
 #include "engine/size_curve.h"
+#include "inspector/dragged_marks.h"
 
 namespace brismere {
 
@@ -15,7 +14,7 @@ namespace brismere {
 // moves it; pressing elsewhere asks for a point there; Delete asks to remove
 // the selected one. The plot only reports: its owner edits, then shows the
 // new points. Without points it shows the words it is given.
-class curve_plot : public wxWindow {
+class curve_plot : public dragged_marks {
  public:
   struct plot_handlers {
     std::function<void(int index)> select;
@@ -30,7 +29,6 @@ class curve_plot : public wxWindow {
 
   // `points` empty: no curve, and `absent_text` says what stands instead.
   void show_points(std::vector<size_point> points, int selected, const wxString& absent_text);
-  int selected() const { return selected_; }
 
   // Where a point is drawn, and the point a place in the plot stands for.
   wxPoint place_of(const size_point& point) const;
@@ -43,19 +41,11 @@ class curve_plot : public wxWindow {
   int point_under(const wxPoint& place) const;
   void OnPaint(wxPaintEvent& event);
   void OnLeftDown(wxMouseEvent& event);
-  void OnMotion(wxMouseEvent& event);
-  void OnLeftUp(wxMouseEvent& event);
-  void OnCaptureLost(wxMouseCaptureLostEvent& event);
-  void OnKeyDown(wxKeyEvent& event);
-  void EndMove();
+  void move_to(const wxPoint& place) override;
 
   plot_handlers handlers_;
   std::vector<size_point> points_;
   wxString absent_text_;
-  int selected_ = -1;
-  bool moving_ = false;
-  // Where the press was: a click that does not move moves no point.
-  wxPoint press_;
   // Kept through a drag so that the scale does not run away from the hand.
   float drag_top_ = 0;
 };

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <utility>
+
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
@@ -19,25 +21,17 @@ int marker_half_width(const wxWindow& bar) { return bar.FromDIP(5); }
 int stop_bar::inset() const { return marker_half_width(*this); }
 
 stop_bar::stop_bar(wxWindow* parent, stop_handlers handlers)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-               wxFULL_REPAINT_ON_RESIZE),
+    : dragged_marks(parent, {handlers.begin_move, handlers.end_move, handlers.remove}),
       handlers_(std::move(handlers)) {
-  SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetMinSize(wxSize(FromDIP(60), FromDIP(14)));
   Bind(wxEVT_PAINT, &stop_bar::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, &stop_bar::OnLeftDown, this);
-  Bind(wxEVT_MOTION, &stop_bar::OnMotion, this);
-  Bind(wxEVT_LEFT_UP, &stop_bar::OnLeftUp, this);
   Bind(wxEVT_LEFT_DCLICK, &stop_bar::OnDoubleClick, this);
-  Bind(wxEVT_MOUSE_CAPTURE_LOST, &stop_bar::OnCaptureLost, this);
-  Bind(wxEVT_KEY_DOWN, &stop_bar::OnKeyDown, this);
-  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) { Refresh(); event.Skip(); });
-  Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) { Refresh(); event.Skip(); });
 }
 
 void stop_bar::show_stops(std::vector<stop> stops, int selected) {
   stops_ = std::move(stops);
-  selected_ = std::clamp(selected, -1, int(stops_.size()) - 1);
+  select(std::clamp(selected, -1, int(stops_.size()) - 1));
   Refresh();
 }
 
@@ -75,7 +69,7 @@ void stop_bar::OnPaint(wxPaintEvent&) {
   const int height = GetClientSize().y;
   const wxColour outline = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
   for (int i = 0; i < int(stops_.size()); ++i) {
-    const bool chosen = i == selected_;
+    const bool chosen = i == selected();
     const int x = column_of(stops_[i].key);
     const int reach = chosen ? half : half - FromDIP(1);
     const wxPoint marker[] = {{x, 0}, {x + reach, height / 2}, {x + reach, height - 1},
@@ -84,7 +78,7 @@ void stop_bar::OnPaint(wxPaintEvent&) {
     dc.SetBrush(wxBrush(stops_[i].colour));
     dc.DrawPolygon(5, marker);
   }
-  if (HasFocus() && selected_ >= 0) {
+  if (HasFocus() && selected() >= 0) {
     dc.SetPen(wxPen(outline, 1, wxPENSTYLE_DOT));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(GetClientRect());
@@ -95,52 +89,22 @@ void stop_bar::OnLeftDown(wxMouseEvent& event) {
   SetFocus();
   const int under = stop_under(event.GetX());
   if (under < 0) return;
-  selected_ = under;
+  select(under);
   Refresh();
   if (handlers_.select) handlers_.select(under);
-  moving_ = true;
-  press_x_ = event.GetX();
-  CaptureMouse();
-  if (handlers_.begin_move) handlers_.begin_move();
+  begin_move(event.GetPosition());
 }
 
-void stop_bar::OnMotion(wxMouseEvent& event) {
-  if (moving_ && event.GetX() != press_x_ && handlers_.move) {
-    handlers_.move(key_at(event.GetX()));
-    press_x_ = -1;
-  }
-}
-
-void stop_bar::OnLeftUp(wxMouseEvent& event) {
-  if (!moving_) return;
-  OnMotion(event);
-  if (HasCapture()) ReleaseMouse();
-  EndMove();
-}
-
-void stop_bar::OnCaptureLost(wxMouseCaptureLostEvent&) { EndMove(); }
-
-void stop_bar::EndMove() {
-  if (!moving_) return;
-  moving_ = false;
-  if (handlers_.end_move) handlers_.end_move();
+void stop_bar::move_to(const wxPoint& place) {
+  if (handlers_.move) handlers_.move(key_at(place.x));
 }
 
 void stop_bar::OnDoubleClick(wxMouseEvent& event) {
   const int under = stop_under(event.GetX());
   if (under < 0) return;
-  selected_ = under;
+  select(under);
   if (handlers_.select) handlers_.select(under);
   if (handlers_.recolour) handlers_.recolour();
-}
-
-void stop_bar::OnKeyDown(wxKeyEvent& event) {
-  const int key = event.GetKeyCode();
-  if ((key == WXK_DELETE || key == WXK_BACK) && selected_ >= 0 && handlers_.remove) {
-    handlers_.remove();
-    return;
-  }
-  event.Skip();
 }
 
 }  // namespace brismere

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include <wx/window.h>
+#include "inspector/dragged_marks.h"
 
 namespace brismere {
 
@@ -13,7 +13,7 @@ namespace brismere {
 // key; a double click asks to recolour it; Delete asks to remove the
 // selected one. The bar only reports: its owner edits and then shows the
 // new stops.
-class stop_bar : public wxWindow {
+class stop_bar : public dragged_marks {
  public:
   struct stop {
     float key;
@@ -31,7 +31,6 @@ class stop_bar : public wxWindow {
   stop_bar(wxWindow* parent, stop_handlers handlers);
 
   void show_stops(std::vector<stop> stops, int selected);
-  int selected() const { return selected_; }
 
   // How far key 0 and key 1 sit inside the bar's edges: half a marker, so
   // that the end stops show whole. A strip above lines up when inset as far.
@@ -46,19 +45,15 @@ class stop_bar : public wxWindow {
   int stop_under(int x) const;
   void OnPaint(wxPaintEvent& event);
   void OnLeftDown(wxMouseEvent& event);
-  void OnMotion(wxMouseEvent& event);
-  void OnLeftUp(wxMouseEvent& event);
   void OnDoubleClick(wxMouseEvent& event);
-  void OnCaptureLost(wxMouseCaptureLostEvent& event);
-  void OnKeyDown(wxKeyEvent& event);
-  void EndMove();
+  void move_to(const wxPoint& place) override;
+  // A stop moves along the bar only: the mouse leaves its press sideways.
+  bool left_press(const wxPoint& press, const wxPoint& place) const override {
+    return place.x != press.x;
+  }
 
   stop_handlers handlers_;
   std::vector<stop> stops_;
-  int selected_ = -1;
-  bool moving_ = false;
-  // Where the press was: a click that does not move moves no stop.
-  int press_x_ = 0;
 };
 
 }  // namespace brismere

@@ -107,6 +107,10 @@ standard_emitter parse_standard_emitter(text_cursor& cursor, text_cursor end,
             ignored_entries->push_back(std::string(row->key) +
                                        ": a place beyond 100000 view units or not a number");
           }
+          if (block->unordered_steps && ignored_entries) {
+            ignored_entries->push_back(std::string(row->key) +
+                                       ": steps that are not whole or do not rise from 0");
+          }
         }
         break;
       default:

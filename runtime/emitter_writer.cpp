@@ -3,8 +3,10 @@
 #include <cmath>
 #include <ios>
 #include <locale>
+#include <vector>
 
 #include "engine/emission_timing.h"
+#include "engine/path_keys.h"
 #include "engine/setting_table.h"
 
 namespace brismere {
@@ -109,9 +111,18 @@ std::ostream& write_size_map(std::ostream& out, const size_curve& sizes) {
 
 std::ostream& write_path(std::ostream& out, const emitter_path& path) {
   file_number_format format(out);
-  out << "<path>\n";
-  for (const path_point& place : path) out << place.x << ' ' << place.y << '\n';
-  out << "<\\path>\n";
+  const std::vector<path_key> keys = keys_of_path(path);
+  // A reader from before simplified paths knows only the place a step: a
+  // path that does not shrink much keeps that form.
+  if (keys.size() * 2 > path.size()) {
+    out << "<path>\n";
+    for (const path_point& place : path) out << place.x << ' ' << place.y << '\n';
+    out << "<\\path>\n";
+    return out;
+  }
+  out << "<path_keys>\n";
+  for (const path_key& key : keys) out << key.step << ' ' << key.place.x << ' ' << key.place.y << '\n';
+  out << "<\\path_keys>\n";
   return out;
 }
 

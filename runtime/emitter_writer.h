@@ -26,7 +26,10 @@ std::ostream& write_color_map(std::ostream& out, const color_map& map);
 // Writes the "<size_map>" block: one line "key :: factor" a point.
 std::ostream& write_size_map(std::ostream& out, const size_curve& sizes);
 
-// Writes the "<path>" block: one line "x y" a step.
+// Writes the path: a "<path>" block, one line "x y" a step, or, where the
+// path runs straight for long stretches (a simplified one), the shorter
+// "<path_keys>" block, one line "step x y" a key (keys_of_path), which
+// gives it back bit for bit.
 std::ostream& write_path(std::ostream& out, const emitter_path& path);
 
 }  // namespace brismere

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "engine/default_emitter.h"
+#include "engine/path_keys.h"
+#include "engine/path_simplification.h"
 
 namespace brismere {
 
@@ -227,6 +230,32 @@ TEST(EffectDocumentRecording, TakesTheHeldPlaceOnceAStepAndEndsAsOneEdit) {
   EXPECT_EQ(document.session().history().undo_name(), "Clear Path");
   ASSERT_TRUE(document.session().undo());
   EXPECT_TRUE(same_path(document.emitter().path, expected));
+}
+
+// Ten seconds round a circle, held a little unsteadily: the edit keeps a
+// simplified path, within a pixel of every step's held place, whose file
+// needs few places.
+TEST(EffectDocumentRecording, ARecordedCircleIsSimplifiedWithinAPixel) {
+  effect_document document(texture_of, milliseconds(0));
+  document.start_recording(milliseconds(0));
+  for (int step = 0; step < 600; ++step) {
+    const double angle = 2 * M_PI * step / 600.0;
+    const double radius = 2 + 0.004 * std::sin(step * 1.3);
+    document.hold_emitter_at(radius * std::cos(angle) - 2, radius * std::sin(angle));
+    document.step_once(milliseconds(10 + step));
+  }
+  const emitter_path raw = document.recorded_path();
+  ASSERT_EQ(raw.size(), 600u);
+  document.finish_recording(milliseconds(1000));
+  const emitter_path& path = document.emitter().path;
+  ASSERT_EQ(path.size(), raw.size());
+  for (std::size_t step = 0; step < raw.size(); ++step) {
+    EXPECT_LE(std::hypot(double(path[step].x) - raw[step].x, double(path[step].y) - raw[step].y),
+              pixel_at_default_zoom)
+        << step;
+  }
+  EXPECT_FALSE(same_path(path, raw));
+  EXPECT_LT(keys_of_path(path).size(), 60u);
 }
 
 TEST(EffectDocumentRecording, AHeldPlaceOutsideARecordingChangesNothing) {

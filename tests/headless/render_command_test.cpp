@@ -142,6 +142,47 @@ TEST_F(RenderCommand, WritesASheetWithItsAtlasAndTheSameFramesAsASequenceWithout
   EXPECT_FALSE(same_pixels(cell(whole, 0, 0, 64, 48), cell(whole, 64, 0, 64, 48)));
 }
 
+// An effect whose emitter follows a recorded path, simplified to its keys
+// ("<path_keys>"), renders the same frames as the path written a place a
+// step, which it stands for (places that six digits hold, sixteenths), and
+// other frames than the emitter standing still.
+TEST_F(RenderCommand, ASimplifiedPathRendersAsThePlaceAStepItStandsFor) {
+  const std::string start =
+      "<standard_emitter>\ndir: 0\ng: 0\nemit_rate: 3\nspeed: 0.02\nlifespan: 30\n"
+      "texture_file: \"particle_images\\particle8.rgb\"\ncolor_fun:\n<color_map>\n"
+      "0 :: ( 255 , 255 , 255 , 255 )\n1 :: ( 255 , 255 , 255 , 255 )\n<\\color_map>\n";
+  // Across to the right in 32 steps, then up and back in 32 more.
+  std::string keys = "path_fun:\n<path_keys>\n0 -2 0\n32 2 0\n64 -2 2\n<\\path_keys>\n";
+  std::string places = "path_fun:\n<path>\n";
+  for (int step = 0; step <= 64; ++step) {
+    const double x = step <= 32 ? -2 + step / 8.0 : 2 - (step - 32) / 8.0;
+    const double y = step <= 32 ? 0 : (step - 32) / 16.0;
+    places += std::to_string(x) + " " + std::to_string(y) + "\n";
+  }
+  places += "<\\path>\n";
+  const std::string end = "<\\standard_emitter>\n";
+  struct variant {
+    const char* name;
+    std::string text;
+  };
+  const variant variants[] = {{"keys", start + keys + end},
+                              {"places", start + places + end},
+                              {"still", start + end}};
+  std::vector<std::string> sheets;
+  for (const variant& v : variants) {
+    const std::string file = folder.file(std::string(v.name) + ".spe");
+    put_file(file, v.text);
+    const std::string sheet = folder.file(std::string(v.name) + ".png");
+    const outcome result = render(imagemagick::quoted(file) + " --sheet " + sheet +
+                                  " --frames 8 --every 9 --size 64x48");
+    ASSERT_EQ(result.status, 0) << v.name << ": " << result.errors;
+    sheets.push_back(file_text(sheet));
+  }
+  EXPECT_GT(sheets[0].size(), 100u);
+  EXPECT_EQ(sheets[0], sheets[1]);
+  EXPECT_NE(sheets[0], sheets[2]);
+}
+
 TEST_F(RenderCommand, TwoRunsGiveIdenticalBytes) {
   for (const char* run : {"a", "b"}) {
     fs::create_directory(folder.file(run));

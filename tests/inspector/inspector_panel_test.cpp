@@ -31,6 +31,18 @@ std::string tip(const wxWindow* window) {
   return window->GetToolTip() ? window->GetToolTip()->GetTip().utf8_string() : "";
 }
 
+// The wheel turned `notches` over `window`, as the toolkit reports it
+// (three lines a notch).
+void turn_wheel(wxWindow* window, int notches) {
+  wxMouseEvent event(wxEVT_MOUSEWHEEL);
+  event.SetEventObject(window);
+  event.m_wheelRotation = notches * 120;
+  event.m_wheelDelta = 120;
+  event.m_linesPerAction = 3;
+  event.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+  window->ProcessWindowEvent(event);
+}
+
 TEST_F(InspectorPanel, SitsRightOfTheViewWhichKeepsItsWidthAndF4HidesIt) {
   // A first start: the view 640 wide as always, the panel beside it.
   EXPECT_EQ(frame->GetPosition(), wxPoint(50, 50));
@@ -215,14 +227,7 @@ TEST_F(InspectorPanel, ADragOnTheLabelIsOneUndoStep) {
 
 TEST_F(InspectorPanel, TheWheelStepsAFocusedFieldOnly) {
   wxTextCtrl* lifespan = field<number_field>("lifespan")->text();
-  const auto wheel = [&](int notches) {
-    wxMouseEvent event(wxEVT_MOUSEWHEEL);
-    event.SetEventObject(lifespan);
-    event.m_wheelRotation = notches * 120;
-    event.m_wheelDelta = 120;
-    event.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
-    lifespan->ProcessWindowEvent(event);
-  };
+  const auto wheel = [&](int notches) { turn_wheel(lifespan, notches); };
   wheel(1);
   EXPECT_EQ(emitter->lifespan, 120);
   wxUIActionSimulator hands;
@@ -235,6 +240,53 @@ TEST_F(InspectorPanel, TheWheelStepsAFocusedFieldOnly) {
   EXPECT_EQ(emitter->lifespan, 122);
   EXPECT_EQ(text(lifespan), "122");
   EXPECT_EQ(session().history().undo_name(), "Change Lifespan");
+}
+
+// Over a list the wheel scrolls the panel, as over the number fields: the
+// list turns to its next name under the wheel only while it has the focus.
+TEST_F(InspectorPanel, TheWheelOverAListScrollsThePanelUnlessTheListHasTheFocus) {
+  wxChoice* shape = field<choice_field>("shape")->choice();
+  const auto wheel = [&](int notches) {
+    turn_wheel(shape, notches);
+    gui::pump(gui::milliseconds(50));
+  };
+  const auto view_top = [&] { return panel->GetViewStart().y; };
+  panel->Scroll(0, 0);
+  ASSERT_EQ(view_top(), 0);
+  wheel(-2);
+  const int scrolled = view_top();
+  EXPECT_GT(scrolled, 0);
+  wheel(1);
+  EXPECT_GT(view_top(), 0);
+  EXPECT_LT(view_top(), scrolled);
+  wheel(5);
+  EXPECT_EQ(view_top(), 0);
+  EXPECT_EQ(shape->GetSelection(), 0);
+  EXPECT_EQ(session().history().undo_count(), 0u);
+
+  shape->SetFocus();
+  ASSERT_TRUE(gui::pump_until([&] { return shape->HasFocus(); }));
+  wheel(-2);
+  EXPECT_EQ(view_top(), 0);
+}
+
+// Every control of the panel says what it does when the mouse rests on it.
+TEST_F(InspectorPanel, EveryControlHasATooltip) {
+  std::vector<wxWindow*> open{panel};
+  int controls = 0;
+  while (!open.empty()) {
+    wxWindow* window = open.back();
+    open.pop_back();
+    for (wxWindow* child : window->GetChildren()) open.push_back(child);
+    // Containers and the panes' own parts hold controls; the controls are
+    // what a user points at.
+    if (!dynamic_cast<wxControl*>(window) || dynamic_cast<wxCollapsiblePane*>(window)) continue;
+    if (!window->IsEnabled() && !window->IsShown()) continue;
+    ++controls;
+    EXPECT_NE(tip(window), "") << window->GetClassInfo()->GetClassName() << " \""
+                               << window->GetLabel() << "\"";
+  }
+  EXPECT_GT(controls, 60);
 }
 
 TEST_F(InspectorPanel, ARangeToggleGivesTheSecondEndAFieldAndFollowsTheEffect) {

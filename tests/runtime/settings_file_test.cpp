@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/path_simplification.h"
 #include "engine/setting_table.h"
 #include "runtime/emitter_reader.h"
 #include "runtime/emitter_writer.h"
@@ -256,6 +257,77 @@ TEST(PathFile, ADamagedBlockKeepsTheCompletePlaces) {
   for (const damage_case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(read_back(block(c.block)).path.size(), c.places);
+  }
+}
+
+// A simplified path is written as its keys ("<path_keys>", a step and a
+// place a line), far shorter, and reads back bit for bit; a reader from
+// before, which knows only "<path>", finds no block and keeps the emitter at
+// its position, and a reader that does not know "path_fun" skips it.
+TEST(PathFile, ASimplifiedPathIsWrittenAsItsKeysAndReadsBackBitForBit) {
+  // Places that six significant digits hold, as the editor records them.
+  const auto held = [](double place) { return float(std::round(place * 1e4) / 1e4); };
+  emitter_path circle;
+  for (int step = 0; step < 600; ++step) {
+    const double angle = 2 * M_PI * step / 600.0;
+    circle.push_back({held(2 * std::cos(angle)), held(2 * std::sin(angle))});
+  }
+  emitter_settings raw = default_as_read();
+  raw.path = circle;
+  emitter_settings simple = raw;
+  simple.path = simplified_path(circle, pixel_at_default_zoom);
+
+  const std::string raw_text = written(raw);
+  const std::string text = written(simple);
+  EXPECT_NE(raw_text.find("<path>"), std::string::npos);
+  EXPECT_EQ(text.find("<path>"), std::string::npos);
+  const std::size_t keys = text.find("path_fun:\n\n<path_keys>\n0 2 0\n");
+  ASSERT_NE(keys, std::string::npos) << text;
+  EXPECT_GT(keys, text.find("<\\color_map>"));
+  EXPECT_LT(text.size() * 4, raw_text.size());
+  EXPECT_TRUE(same_settings(read_back(text), simple));
+  EXPECT_TRUE(same_settings(read_back(raw_text), raw));
+
+  std::string unknown_key = text;
+  unknown_key.replace(unknown_key.find("path_fun:"), 9, "future_path:");
+  EXPECT_TRUE(same_settings(read_back(unknown_key), default_as_read()));
+}
+
+// Keys whose steps are not whole, do not start at 0 or do not rise, or that
+// reach past the longest path, refuse the path and say why; a damaged line
+// keeps the complete keys, as in the other blocks.
+TEST(PathFile, KeysOutOfOrderOrBeyondTheLongestPathAreRefusedAndReported) {
+  struct keys_case {
+    const char* name;
+    const char* lines;
+    std::size_t places;
+    const char* reported;
+  };
+  const keys_case cases[] = {
+      {"two keys", "0 0 0\n4 1 -1\n", 5, nullptr},
+      {"a lone key", "0 0.5 0.5\n", 1, nullptr},
+      {"an incomplete last key", "0 0 0\n2 1 1\n7 3\n", 3, nullptr},
+      {"no start at 0", "1 0 0\n4 1 -1\n", 0, "path_fun: steps that are not whole or do not rise from 0"},
+      {"falling steps", "0 0 0\n4 1 -1\n3 2 2\n", 0, "path_fun: steps that are not whole or do not rise from 0"},
+      {"a step twice", "0 0 0\n4 1 -1\n4 2 2\n", 0, "path_fun: steps that are not whole or do not rise from 0"},
+      {"a fraction of a step", "0 0 0\n2.5 1 1\n", 0, "path_fun: steps that are not whole or do not rise from 0"},
+      {"a negative step", "-1 0 0\n", 0, "path_fun: steps that are not whole or do not rise from 0"},
+      {"past the longest path", "0 0 0\n36000 1 1\n", 0, "path_fun: a path of more than 36000 steps, the longest accepted"},
+      {"a huge step", "0 0 0\n1e30 1 1\n", 0, "path_fun: a path of more than 36000 steps, the longest accepted"},
+      {"the last step there is", "0 0 0\n35999 1 1\n", 36000, nullptr},
+      {"a place out of reach", "0 0 0\n3 2e5 1\n", 0, "path_fun: a place beyond 100000 view units or not a number"},
+  };
+  for (const keys_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> ignored;
+    const standard_emitter read = read_back(
+        block(std::string("path_fun:\n<path_keys>\n") + c.lines + "<\\path_keys>\n"), &ignored);
+    EXPECT_EQ(read.path.size(), c.places);
+    if (c.reported) {
+      EXPECT_EQ(ignored, std::vector<std::string>{c.reported});
+    } else {
+      EXPECT_TRUE(ignored.empty());
+    }
   }
 }
 

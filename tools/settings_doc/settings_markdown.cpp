@@ -52,7 +52,7 @@ std::string value_text(const setting_row& row) {
     case setting_kind::texture: return "text in double quotes";
     case setting_kind::colours: return "a `<color_map>` block";
     case setting_kind::sizes: return "a `<size_map>` block";
-    case setting_kind::path: return "a `<path>` block";
+    case setting_kind::path: return "a `<path>` or `<path_keys>` block";
     case setting_kind::choice: {
       std::string names;
       for (const char* name : row.choices) {
