@@ -20,7 +20,7 @@ constexpr char usage[] =
     "                 --sheet OUT.png   one sprite sheet with its atlas OUT.json\n"
     "                 --sequence DIR    DIR/frame_0000.png and on\n"
     "                 --frames N --every K --warmup S|auto --size WxH\n"
-    "                 --zoom 8x6|4x3 --background transparent|#RRGGBB --columns C\n"
+    "                 --zoom 8x6|4x3|fit|W --background transparent|#RRGGBB --columns C\n"
     "                 (see man brismere)\n";
 
 command_line_request usage_error(std::string error) {

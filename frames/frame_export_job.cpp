@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "frames/effect_fit.h"
 #include "frames/sprite_atlas.h"
 #include "frames/straight_alpha.h"
 #include "images/image_file.h"
@@ -32,6 +33,7 @@ frame_export_job::frame_export_job(const standard_emitter& effect,
     : settings_(settings), effect_(effect), warmup_(warmup_steps(settings, effect)) {
   const std::string fault = settings_fault(settings);
   if (!fault.empty()) throw std::runtime_error(fault);
+  view_ = export_view(effect, settings);
   // From the effect's start as the editor plays it: its seed, its prewarm.
   start_effect(effect_, random_);
   layout_ = lay_out_sheet(settings.frames, settings.width, settings.height, settings.columns);
@@ -49,7 +51,7 @@ frame_export_job::frame_export_job(const standard_emitter& effect,
 void frame_export_job::draw_next_frame() {
   if (all_drawn()) return;
   if (!target_) target_ = std::make_unique<framebuffer_target>(settings_.width, settings_.height);
-  const int steps = (done_ == 0 ? warmup_ : 0) + settings_.every;
+  const int steps = steps_to_frame(settings_, warmup_, done_);
   for (int i = 0; i < steps; ++i) effect_.step(random_);
   const std::size_t width = std::size_t(settings_.width);
   rgba_.resize(width * std::size_t(settings_.height) * 4);
@@ -59,7 +61,7 @@ void frame_export_job::draw_next_frame() {
   const particle_look look = look_of(effect_);
   target_->capture(
       [this, &look] {
-        draw_frame(effect_.particles, settings_.zoom_choice, settings_.background, effect_.blend,
+        draw_frame(effect_.particles, view_, settings_.background, effect_.blend,
                    [this, &look](const std::vector<particle>& particles) {
                      batch_.draw(particles, look);
                    });
@@ -70,7 +72,7 @@ void frame_export_job::draw_next_frame() {
   // The same particles again, each adding one to the pixels it covers.
   target_->capture(
       [this, &look] {
-        draw_frame(effect_.particles, settings_.zoom_choice, frame_background{},
+        draw_frame(effect_.particles, view_, frame_background{},
                    particle_blend::normal, [this, &look](const std::vector<particle>& particles) {
                      batch_.draw_coverage(particles, look);
                    });

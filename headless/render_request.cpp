@@ -1,12 +1,13 @@
 #include "headless/render_request.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cstdint>
 #include <limits>
 #include <set>
 
-#include "render/aspect_choices.h"
+#include "render/zoom_presets.h"
 
 namespace brismere {
 
@@ -34,10 +35,18 @@ void read_size(const std::string& text, frame_export_settings& settings) {
   settings.height = whole_number("--size", text.substr(x + 1));
 }
 
-int read_zoom(const std::string& text) {
-  for (std::size_t i = 0; i < aspect_choices.size(); ++i)
-    if (text == aspect_choices[i]) return int(i);
-  refuse("--zoom is 8x6 or 4x3, not \"" + text + "\"");
+// A preset's name, "fit", or a width in view units with a full stop.
+frame_zoom read_zoom(const std::string& text) {
+  if (text == "fit") return {frame_zoom::kind::fit};
+  for (const zoom_preset& preset : zoom_presets)
+    if (text == preset.name) return {frame_zoom::kind::width, preset.view_width};
+  double width = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, fault] = std::from_chars(text.data(), end, width, std::chars_format::fixed);
+  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) ||
+      fault != std::errc() || stop != end)
+    refuse("--zoom is 8x6, 4x3, fit or a width in view units, not \"" + text + "\"");
+  return {frame_zoom::kind::width, width};
 }
 
 frame_background read_background(const std::string& text) {
@@ -89,7 +98,7 @@ render_request parse_render_arguments(int argc, const char* const* argv) {
     } else if (argument == "--size") {
       read_size(value, s);
     } else if (argument == "--zoom") {
-      s.zoom_choice = read_zoom(value);
+      s.zoom = read_zoom(value);
     } else if (argument == "--background") {
       s.background = read_background(value);
     } else {
@@ -107,12 +116,13 @@ render_request parse_render_arguments(int argc, const char* const* argv) {
 const char* render_usage() {
   return "usage: brismere --render EFFECT.spe (--sheet OUT.png | --sequence DIR)\n"
          "         [--frames N] [--every K] [--warmup S|auto] [--size WxH]\n"
-         "         [--zoom 8x6|4x3] [--background transparent|#RRGGBB] [--columns C]\n"
+         "         [--zoom 8x6|4x3|fit|W] [--background transparent|#RRGGBB] [--columns C]\n"
          "Renders the effect without a window, from a fresh start: S warm-up steps (auto: its\n"
-         "lifespan), then N frames, one every K steps. --sheet writes the frames in rows of C\n"
-         "into one PNG with a JSON atlas beside it (OUT.json); --sequence writes\n"
-         "DIR/frame_0000.png and on. Defaults: 32 frames, every 2 steps, no warm-up,\n"
-         "256x256, zoom 8x6, transparent, C = ceil(sqrt(N)).\n";
+         "longest lifespan), then N frames, one every K steps. --zoom fit shows the smallest\n"
+         "view that holds every particle of the frames, W a view W units wide. --sheet writes\n"
+         "the frames in rows of C into one PNG with a JSON atlas beside it (OUT.json);\n"
+         "--sequence writes DIR/frame_0000.png and on. Defaults: 32 frames, every 2 steps,\n"
+         "warm-up auto, 256x256, the effect's zoom, transparent, C = ceil(sqrt(N)).\n";
 }
 
 }  // namespace brismere
