@@ -18,8 +18,9 @@ constexpr double notch_factor = 1.1;
 
 wheel_zoom::wheel_zoom(TestGLCanvas& canvas) : canvas_(canvas) {
   canvas_.Bind(wxEVT_MOUSEWHEEL, &wheel_zoom::OnWheel, this);
-  for (const wxEventType button : {wxEVT_LEFT_DOWN, wxEVT_MIDDLE_DOWN, wxEVT_RIGHT_DOWN})
-    canvas_.Bind(button, &wheel_zoom::OnButton, this);
+  canvas_.Bind(wxEVT_LEFT_DOWN, &wheel_zoom::OnButton, this);
+  canvas_.Bind(wxEVT_MIDDLE_DOWN, &wheel_zoom::OnButton, this);
+  canvas_.Bind(wxEVT_RIGHT_DOWN, &wheel_zoom::OnButton, this);
   rest_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { EndGesture(); });
 }
 

@@ -175,6 +175,7 @@ TEST_F(ExportFramesCommand, TheDialogWarnsOfASheetTooLargeForBrowsers) {
       [&](ExportFramesDialog* dialog) {
         EXPECT_FALSE(dialog->sheet_warning->IsShown());
         set_number(dialog->frames_field, 40);
+        tick(dialog->columns_automatic_box, false);
         set_number(dialog->columns_field, 40);
         set_number(dialog->width_field, 256);
         set_number(dialog->height_field, 64);

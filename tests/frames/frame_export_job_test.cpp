@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -320,16 +321,18 @@ covered_area covered_in(const pixel_image& frame) {
 
 }  // namespace
 
-// With the defaults the flame is a speck in a corner of the view; fitted to
-// it, the frames show the flame across most of the cell, whole, with a clear
-// edge around it, and from the first frame on.
+// At the zoom it is designed at the default flame is a small patch of a
+// 256x256 frame; fitted to it, the frames show the flame across most of the
+// cell, whole, with a clear edge around it. The default warm-up (a longest
+// lifespan) leaves no first frame empty, as no warm-up did.
 TEST_F(FrameExportJob, FittedToTheEffectTheDefaultFlameFillsItsFrames) {
   const standard_emitter& effect = canvas->document().emitter();
-  const auto covered = [&](const std::string& name, frame_zoom zoom) {
+  const auto covered = [&](const std::string& name, frame_zoom zoom, std::optional<int> warmup) {
     frame_export_settings s = sequence(8);
     s.path = folder.file(name);
     s.every = 15;
     s.zoom = zoom;
+    s.warmup = warmup;
     frame_export_job job(effect, s);
     run(job);
     std::vector<covered_area> areas;
@@ -337,18 +340,20 @@ TEST_F(FrameExportJob, FittedToTheEffectTheDefaultFlameFillsItsFrames) {
       areas.push_back(covered_in(imagemagick::decode(s.path + "/" + frame_name(i), 4)));
     return areas;
   };
-  const std::vector<covered_area> designed = covered("designed", {});
-  const std::vector<covered_area> fitted = covered("fitted", {frame_zoom::kind::fit});
+  const std::vector<covered_area> unwarmed = covered("unwarmed", {}, 0);
+  const std::vector<covered_area> designed = covered("designed", {}, std::nullopt);
+  const std::vector<covered_area> fitted =
+      covered("fitted", {frame_zoom::kind::fit}, std::nullopt);
   for (std::size_t i = 0; i < fitted.size(); ++i) {
     SCOPED_TRACE(i);
     // The figures of the export's note.
-    std::printf("frame %zu: %dx%d pixels at the effect's zoom, %dx%d fitted\n", i,
-                designed[i].width, designed[i].height, fitted[i].width, fitted[i].height);
+    std::printf("frame %zu: %dx%d pixels without warm-up, %dx%d warmed up, %dx%d fitted\n", i,
+                unwarmed[i].width, unwarmed[i].height, designed[i].width, designed[i].height,
+                fitted[i].width, fitted[i].height);
     EXPECT_GT(designed[i].width * designed[i].height, 0) << "the warm-up left the frame empty";
     EXPECT_TRUE(fitted[i].border_clear);
     EXPECT_GE(std::max(fitted[i].width, fitted[i].height), 200);
-    EXPECT_GE(fitted[i].width * fitted[i].height,
-              10 * designed[i].width * designed[i].height);
+    EXPECT_GE(fitted[i].width * fitted[i].height, 8 * designed[i].width * designed[i].height);
   }
 }
 

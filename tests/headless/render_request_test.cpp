@@ -71,7 +71,9 @@ TEST(RenderRequest, TheZoomIsAPresetAWidthOrTheFitToTheEffect) {
     SCOPED_TRACE(c.text);
     const frame_zoom zoom = parse({"fx.spe", "--sheet", "a.png", "--zoom", c.text}).settings.zoom;
     EXPECT_EQ(zoom.how, c.how);
-    if (c.how == frame_zoom::kind::width) EXPECT_EQ(zoom.width, c.width);
+    if (c.how == frame_zoom::kind::width) {
+      EXPECT_EQ(zoom.width, c.width);
+    }
   }
 }
 
