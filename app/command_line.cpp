@@ -22,7 +22,7 @@ constexpr char usage[] =
     "                 --sequence DIR    DIR/frame_0000.png and on\n"
     "                 --gif OUT.gif     an animated GIF that plays over and over\n"
     "                 --frames N --every K --warmup S|auto --size WxH --loop\n"
-    "                 --zoom 8x6|4x3 --background transparent|#RRGGBB --columns C\n"
+    "                 --zoom 8x6|4x3|fit|W --background transparent|#RRGGBB --columns C\n"
     "                 (see man brismere)\n";
 
 command_line_request usage_error(std::string error) {

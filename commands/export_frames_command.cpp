@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include <wx/button.h>
+#include <wx/config.h>
 #include <wx/gauge.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
@@ -14,6 +15,7 @@
 #include "dialogs/export_frames_dialog.h"
 #include "document/effect_document.h"
 #include "engine/particle_life.h"
+#include "settings/export_choices.h"
 #include "view/test_gl_canvas.h"
 
 namespace brismere {
@@ -24,17 +26,27 @@ namespace {
 // the Cancel button stay lively.
 constexpr auto time_per_idle = std::chrono::milliseconds(30);
 
-frame_export_settings settings_from_view(const effect_document& document,
-                                          const TestGLCanvas& canvas) {
+// The view's size and background the first time, then the last export's
+// choices; the output is named after the effect, in the last export's
+// folder (at first the working folder).
+frame_export_settings first_choices(const effect_document& document,
+                                    const TestGLCanvas& canvas) {
   frame_export_settings settings;
   // In the view's device pixels: on a scaled screen that is the picture's
   // real size.
   const wxSize size = canvas.GetClientSize() * canvas.GetContentScaleFactor();
   settings.width = std::max(1, size.x);
   settings.height = std::max(1, size.y);
-  settings.zoom_choice = document.zoom();
   settings.background = canvas.ViewBackground();
-  settings.path = (std::filesystem::current_path() / "frames.png").string();
+  std::string folder = std::filesystem::current_path().string();
+  // Never create a configuration on demand: that would write into the home
+  // folder of whoever runs the code, tests included.
+  if (const wxConfigBase* config = wxConfigBase::Get(false)) {
+    settings = with_kept_export_choices(*config, settings);
+    const std::string kept = kept_export_folder(*config);
+    if (!kept.empty()) folder = kept;
+  }
+  settings.path = exported_name(folder, document.file(), settings.output);
   return settings;
 }
 
@@ -48,9 +60,10 @@ void run_export_frames_command(wxWindow* parent, const effect_document& document
                                TestGLCanvas& view, written_teller tell_written) {
   // Taken now: what the user sees when asking is what gets exported.
   const standard_emitter effect = document.emitter();
-  ExportFramesDialog dialog(parent, settings_from_view(document, view),
-                            lifespan_range_of(effect).last);
+  ExportFramesDialog dialog(parent, first_choices(document, view), lifespan_range_of(effect).last);
   if (dialog.ShowModal() != wxID_OK) return;
+  if (wxConfigBase* config = wxConfigBase::Get(false))
+    keep_export_choices(*config, dialog.settings());
   std::unique_ptr<frame_export_job> job;
   try {
     job = std::make_unique<frame_export_job>(effect, dialog.settings());

@@ -16,8 +16,9 @@ namespace brismere {
 class effect_document;
 class TestGLCanvas;
 
-// "Export Frames…": asks for the export's choices (pre-filled with the
-// view's size and background and the document's zoom) and exports a copy of
+// "Export Frames…": asks for the export's choices (pre-filled with the last
+// export's, kept between runs, or at first the view's size and background;
+// the output named after the effect's file) and exports a copy of
 // the document's effect as it is now. The frames are drawn in the view's
 // context between the view's own frames, so the view keeps running while a
 // progress dialog shows how far the export is; cancelling it, or any

@@ -14,7 +14,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "render/aspect_choices.h"
+#include "frames/sheet_layout.h"
+#include "render/zoom_presets.h"
 
 namespace brismere {
 
@@ -24,6 +25,24 @@ wxSpinCtrl* number_field(wxWindow* parent, int lowest, int highest, int value) {
   auto* field = new wxSpinCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxSP_ARROW_KEYS, lowest, highest, value);
   return field;
+}
+
+// The zoom choice's entries: the effect's own zoom, each preset, then the
+// fit to the effect.
+int zoom_entry(const frame_zoom& zoom) {
+  if (zoom.how == frame_zoom::kind::fit) return int(zoom_presets.size()) + 1;
+  if (zoom.how == frame_zoom::kind::width) {
+    const int preset = zoom_preset_index(float(zoom.width));
+    if (preset >= 0) return preset + 1;
+  }
+  return 0;
+}
+
+frame_zoom zoom_of_entry(int entry) {
+  if (entry >= 1 && entry <= int(zoom_presets.size()))
+    return {frame_zoom::kind::width, zoom_presets[std::size_t(entry - 1)].view_width};
+  if (entry == int(zoom_presets.size()) + 1) return {frame_zoom::kind::fit};
+  return {};
 }
 
 }  // namespace
@@ -49,22 +68,31 @@ ExportFramesDialog::ExportFramesDialog(wxWindow* parent, const frame_export_sett
 
   frames_field = number_field(this, 1, limits::most_frames, initial.frames);
   every_field = number_field(this, 1, limits::most_steps, initial.every);
-  warmup_lifespan_box = new wxCheckBox(this, wxID_ANY, "The effect's &lifespan");
+  warmup_lifespan_box = new wxCheckBox(this, wxID_ANY, "The effect's longest &lifespan");
   warmup_lifespan_box->SetValue(!initial.warmup);
   warmup_field = number_field(this, 0, limits::most_steps, initial.warmup.value_or(0));
   width_field = number_field(this, 1, limits::widest_frame, initial.width);
   height_field = number_field(this, 1, limits::widest_frame, initial.height);
   wxArrayString zooms;
-  for (const char* label : aspect_choices) zooms.Add(label);
+  zooms.Add("The effect's own");
+  for (const zoom_preset& preset : zoom_presets) zooms.Add(preset.name);
+  zooms.Add("Fit to the effect");
   zoom_choice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, zooms);
-  zoom_choice->SetSelection(initial.zoom_choice == 0 ? 0 : 1);
+  zoom_choice->SetSelection(zoom_entry(initial.zoom));
+  zoom_choice->SetToolTip(
+      "What the frames show: the view the effect is designed at, a named zoom, or the smallest "
+      "view that holds every particle of the frames.");
   transparent_box = new wxCheckBox(this, wxID_ANY, "&Transparent");
   transparent_box->SetValue(initial.background.transparent);
   colour_picker = new wxColourPickerCtrl(
       this, wxID_ANY,
       wxColour(initial.background.red, initial.background.green, initial.background.blue));
-  columns_field = number_field(this, 0, limits::most_frames, initial.columns);
-  columns_field->SetToolTip("Frames in a row of the sheet; 0 makes the sheet about square.");
+  columns_field = number_field(this, 1, limits::most_frames,
+                               initial.columns > 0 ? initial.columns : 1);
+  columns_field->SetToolTip("Frames in a row of the sheet.");
+  columns_automatic_box = new wxCheckBox(this, wxID_ANY, "&Automatic");
+  columns_automatic_box->SetValue(initial.columns == 0);
+  columns_automatic_box->SetToolTip("As many columns as make the sheet about square.");
   loop_box = new wxCheckBox(this, wxID_ANY, "Seamless l&oop");
   loop_box->SetValue(initial.loop);
   loop_box->SetToolTip(
@@ -96,7 +124,7 @@ ExportFramesDialog::ExportFramesDialog(wxWindow* parent, const frame_export_sett
   row("Frame si&ze:", line({width_field, new wxStaticText(this, wxID_ANY, "x"), height_field}));
   row("&Zoom:", line({zoom_choice}));
   row("Bac&kground:", line({colour_picker, transparent_box}));
-  row("&Columns:", line({columns_field}));
+  row("&Columns:", line({columns_field, columns_automatic_box}));
   row("Repeat:", line({loop_box}));
 
   auto* buttons = new wxStdDialogButtonSizer;
@@ -122,6 +150,7 @@ ExportFramesDialog::ExportFramesDialog(wxWindow* parent, const frame_export_sett
   ok->Bind(wxEVT_BUTTON, &ExportFramesDialog::OnOk, this);
   warmup_lifespan_box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { EnableDependents(); });
   transparent_box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { EnableDependents(); });
+  columns_automatic_box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { EnableDependents(); });
   sheet_choice->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnOutputChosen(); });
   sequence_choice->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnOutputChosen(); });
   gif_choice->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnOutputChosen(); });
@@ -155,12 +184,12 @@ frame_export_settings ExportFramesDialog::settings() const {
     s.warmup = warmup_field->GetValue();
   s.width = width_field->GetValue();
   s.height = height_field->GetValue();
-  s.zoom_choice = zoom_choice->GetSelection() == 0 ? 0 : 1;
+  s.zoom = zoom_of_entry(zoom_choice->GetSelection());
   const wxColour colour = colour_picker->GetColour();
   // A GIF is always drawn over the colour.
   s.background = {colour.Red(), colour.Green(), colour.Blue(),
                   transparent_box->GetValue() && s.output != frame_output::gif};
-  s.columns = columns_field->GetValue();
+  s.columns = columns_automatic_box->GetValue() ? 0 : columns_field->GetValue();
   s.loop = loop_box->GetValue();
   return s;
 }
@@ -169,7 +198,8 @@ void ExportFramesDialog::EnableDependents() {
   warmup_field->Enable(!warmup_lifespan_box->GetValue());
   transparent_box->Enable(!gif_choice->GetValue());
   colour_picker->Enable(!settings().background.transparent);
-  columns_field->Enable(sheet_choice->GetValue());
+  columns_automatic_box->Enable(sheet_choice->GetValue());
+  columns_field->Enable(sheet_choice->GetValue() && !columns_automatic_box->GetValue());
   ShowWarnings();
 }
 
@@ -195,6 +225,12 @@ void ExportFramesDialog::ShowWarning(wxStaticText* line, const std::string& text
 }
 
 void ExportFramesDialog::ShowWarnings() {
+  if (columns_automatic_box->GetValue()) {
+    // What "automatic" comes to for these frames.
+    const frame_export_settings s = settings();
+    const int columns = lay_out_sheet(s.frames, s.width, s.height, 0).columns;
+    if (columns_field->GetValue() != columns) columns_field->SetValue(columns);
+  }
   const frame_export_settings chosen = settings();
   ShowWarning(sheet_warning, sheet_size_warning(chosen));
   ShowWarning(loop_warning, loop_span_warning(chosen, longest_lifespan_));

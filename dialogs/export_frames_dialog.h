@@ -49,6 +49,7 @@ class ExportFramesDialog : public wxDialog {
   wxCheckBox* transparent_box;
   wxColourPickerCtrl* colour_picker;
   wxSpinCtrl* columns_field;
+  wxCheckBox* columns_automatic_box;
   wxStaticText* sheet_warning;
   wxCheckBox* loop_box;
   wxStaticText* loop_warning;

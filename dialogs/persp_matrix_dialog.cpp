@@ -8,7 +8,7 @@
 
 #include "dialogs/undo_keys.h"
 #include "document/edit_session.h"
-#include "render/aspect_choices.h"
+#include "render/zoom_presets.h"
 
 namespace brismere {
 
@@ -25,7 +25,7 @@ PerspMatrixDialog::PerspMatrixDialog(wxWindow* parent, edit_session* session)
                wxDEFAULT_DIALOG_STYLE, wxDialogNameStr),
       session(session) {
   wxArrayString labels;
-  for (const char* label : aspect_choices) labels.Add(label);
+  for (const zoom_preset& preset : zoom_presets) labels.Add(preset.name);
   auto* choice = new wxChoice(this, id_aspect_choice, wxDefaultPosition, wxDefaultSize, labels, 0,
                               wxDefaultValidator, wxChoiceNameStr);
   grow_to_at_least(choice, wxSize(100, -1));
@@ -40,12 +40,18 @@ PerspMatrixDialog::PerspMatrixDialog(wxWindow* parent, edit_session* session)
 }
 
 void PerspMatrixDialog::show_current_settings() {
-  static_cast<wxChoice*>(FindWindow(id_aspect_choice))->SetSelection(session->zoom());
+  // A zoom between the presets (the mouse wheel's) selects neither.
+  static_cast<wxChoice*>(FindWindow(id_aspect_choice))
+      ->SetSelection(zoom_preset_index(session->emitter().zoom));
 }
 
 void PerspMatrixDialog::OnAspectChoice(wxCommandEvent& event) {
   // The main window follows the session and sets the view's projection.
-  session->choose_zoom("Change Perspective Matrix", event.GetInt());
+  const int chosen = event.GetInt();
+  if (chosen < 0 || chosen >= int(zoom_presets.size())) return;
+  session->edit("Change Perspective Matrix", [chosen](standard_emitter& emitter) {
+    emitter.zoom = zoom_presets[std::size_t(chosen)].view_width;
+  });
 }
 
 }  // namespace brismere

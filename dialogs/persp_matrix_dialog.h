@@ -8,9 +8,10 @@ namespace brismere {
 
 class edit_session;
 
-// A small modeless dialog whose one choice switches the view between the two
-// zoom levels at once, as an edit that can be undone. The choice shows the
-// zoom in effect, also after a change made elsewhere. Each menu choice opens
+// A small modeless dialog whose one choice sets the effect's zoom to one of
+// the named presets at once, as an edit that can be undone. The choice shows
+// the zoom in effect, also after a change made elsewhere, and neither preset
+// while the zoom lies between them. Each menu choice opens
 // a new one; nothing keeps it.
 class PerspMatrixDialog : public wxDialog {
  public:

@@ -4,14 +4,6 @@
 
 namespace brismere {
 
-namespace {
-
-bool same(const editor_settings& a, const editor_settings& b) {
-  return a.zoom == b.zoom && same_settings(a.emitter, b.emitter);
-}
-
-}  // namespace
-
 edit_session::edit_session(standard_emitter& emitter, texture_binding textures,
                            std::size_t history_limit)
     : emitter_(emitter),
@@ -19,7 +11,7 @@ edit_session::edit_session(standard_emitter& emitter, texture_binding textures,
       history_(history_limit),
       saved_(settings_of(emitter)) {}
 
-editor_settings edit_session::settings() const { return {settings_of(emitter_), zoom_}; }
+emitter_settings edit_session::settings() const { return settings_of(emitter_); }
 
 void edit_session::edit(const std::string& name,
                         const std::function<void(standard_emitter&)>& change) {
@@ -31,15 +23,15 @@ void edit_session::edit(const std::string& name,
 
 void edit_session::apply(const std::string& name,
                          const std::function<void(standard_emitter&)>& change) {
-  editor_settings before = settings();
+  emitter_settings before = settings();
   try {
     change(emitter_);
   } catch (...) {
     restore(before);
     throw;
   }
-  if (same(before, settings())) return;
-  follow_texture_name(before.emitter.texture_file);
+  if (same_settings(before, settings())) return;
+  follow_texture_name(before.texture_file);
   if (!gesture_recorded_) history_.record(name, std::move(before));
   gesture_recorded_ = gesture_open_;
   changed_.notify();
@@ -65,19 +57,11 @@ void edit_session::end_gesture() {
   gesture_of_changes_ = false;
 }
 
-void edit_session::choose_zoom(const std::string& name, int zoom) {
-  if (zoom == zoom_) return;
-  gesture_recorded_ = false;
-  history_.record(name, settings());
-  zoom_ = zoom;
-  changed_.notify();
-}
-
 bool edit_session::undo() { return restore_from_history(history_.undo(settings())); }
 
 bool edit_session::redo() { return restore_from_history(history_.redo(settings())); }
 
-bool edit_session::restore_from_history(const std::optional<editor_settings>& restored) {
+bool edit_session::restore_from_history(const std::optional<emitter_settings>& restored) {
   if (!restored) return false;
   gesture_recorded_ = false;
   const std::string before = emitter_.texture_file;
@@ -108,7 +92,7 @@ void edit_session::mark_saved(const std::string& file) {
 void edit_session::start_new(const emitter_settings& settings, const std::string& name) {
   end_gesture();
   const std::string before = emitter_.texture_file;
-  restore({settings, 0});
+  restore(settings);
   follow_texture_name(before);
   history_.clear();
   saved_ = settings_of(emitter_);
@@ -125,9 +109,8 @@ change_signal::subscription edit_session::on_change(std::function<void()> listen
   return changed_.subscribe(std::move(listener));
 }
 
-void edit_session::restore(const editor_settings& settings) {
-  apply_settings(settings.emitter, emitter_);
-  zoom_ = settings.zoom;
+void edit_session::restore(const emitter_settings& settings) {
+  apply_settings(settings, emitter_);
 }
 
 }  // namespace brismere

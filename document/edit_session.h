@@ -13,14 +13,6 @@
 
 namespace brismere {
 
-// What one edit changes and one undo restores: the emitter's settings and the
-// zoom of the view (an index into the view's zoom choices). The one place the
-// zoom is kept.
-struct editor_settings {
-  emitter_settings emitter;
-  int zoom = 0;
-};
-
 // The graphics side's texture for a texture name, or nothing when its image
 // cannot be had. The session gives the emitter its texture through this.
 using texture_binding = std::function<std::optional<std::uint32_t>(const std::string& name)>;
@@ -43,8 +35,8 @@ class edit_session {
                         std::size_t history_limit = default_history_limit);
 
   const standard_emitter& emitter() const { return emitter_; }
-  int zoom() const { return zoom_; }
-  editor_settings settings() const;
+  // What one edit changes and one undo restores.
+  emitter_settings settings() const;
 
   // Runs `change` on the live emitter as one edit named `name` ("Change
   // Lifespan"). When the settings differ afterwards, the edit is kept for
@@ -66,15 +58,12 @@ class edit_session {
   void edit_in_gesture(const std::string& name,
                        const std::function<void(standard_emitter&)>& change);
 
-  // The zoom choice as one edit.
-  void choose_zoom(const std::string& name, int zoom);
-
   // Take back the last edit, or make the last edit undone again; false when
   // there is none.
   bool undo();
   bool redo();
 
-  const edit_history<editor_settings>& history() const { return history_; }
+  const edit_history<emitter_settings>& history() const { return history_; }
 
   // Gives new particles the texture of the emitter's texture name, as the
   // binding finds it now (an image that appeared or changed on disk). False
@@ -98,8 +87,7 @@ class edit_session {
   const std::string& name() const { return name_; }
 
   // Whether the emitter's settings differ from that file, or, before any
-  // file, from those the session started with. The zoom is not kept in
-  // files and does not count.
+  // file, from those the session started with.
   bool has_unsaved_changes() const;
 
   [[nodiscard]] change_signal::subscription on_change(std::function<void()> listener);
@@ -108,9 +96,9 @@ class edit_session {
   // Changes the settings as `change` says and keeps it for undo, unless an
   // open gesture's first change is kept already.
   void apply(const std::string& name, const std::function<void(standard_emitter&)>& change);
-  void restore(const editor_settings& settings);
+  void restore(const emitter_settings& settings);
   // Restores what undo or redo gave, if anything, and tells the listeners.
-  bool restore_from_history(const std::optional<editor_settings>& restored);
+  bool restore_from_history(const std::optional<emitter_settings>& restored);
   // Binds the texture when the texture name is no longer `before`'s.
   void follow_texture_name(const std::string& before);
 
@@ -121,8 +109,7 @@ class edit_session {
   bool gesture_recorded_ = false;
   // The open gesture was opened by edit_in_gesture.
   bool gesture_of_changes_ = false;
-  int zoom_ = 0;
-  edit_history<editor_settings> history_;
+  edit_history<emitter_settings> history_;
   emitter_settings saved_;
   std::string file_;
   std::string name_;

@@ -6,11 +6,12 @@
 #include "document/edit_session.h"
 #include "document/playback.h"
 #include "engine/standard_emitter.h"
+#include "engine/view_box.h"
 
 namespace brismere {
 
 // The effect a user edits and plays: the emitter, the edit session through
-// which every change to it goes (with its history, the zoom and the file the
+// which every change to it goes (with its history and the file the
 // effect came from), and the playback that runs it by its clock, with a
 // random sequence of its own and the draw budget. Plain C++: the editor's
 // window owns one and its view draws it, and it runs as well without any
@@ -33,8 +34,8 @@ class effect_document {
   const edit_session& session() const { return session_; }
   const playback& player() const { return playback_; }
 
-  // The view's zoom choice, kept by the session.
-  int zoom() const { return session_.zoom(); }
+  // The box the effect's zoom shows, which the view fits to its window.
+  view_box zoom() const { return zoom_box(emitter_.zoom); }
   // The file the effect was last imported from or exported to; empty before.
   const std::string& file() const { return session_.file(); }
 

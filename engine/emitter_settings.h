@@ -118,6 +118,9 @@ struct emitter_settings {
   flipbook_mode frame_mode;
   // Pictures per step in the "loop" mode.
   float frame_rate;
+  // The width of the view the effect is designed at, in view units (8: the
+  // view shows x from -4 to 4); pictures and exports show the same.
+  float zoom;
 
   // The emitter's recorded motion, added to its position step by step;
   // empty for an emitter that stays where it is.

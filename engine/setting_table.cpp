@@ -308,6 +308,9 @@ std::vector<setting_row> make_table() {
       choice<&s::blend>("blend", "Blend", group::rendering, {"normal", "additive"},
                         "Additive adds each particle's light to what is under it: glows, "
                         "fire, sparks"),
+      real<&s::zoom>("zoom", "Zoom", group::rendering, unit::view_units, {8, 0.01, far},
+                     "The width of the view the effect is designed at: 8 shows -4 to 4 across, "
+                     "4 the middle half at twice the size; pictures and exports show the same"),
       whole<&s::frames_x>("frames_x", "Pictures Across", group::texture, unit::none, {1, 1, 256},
                           "The texture is a grid of pictures this many wide"),
       whole<&s::frames_y>("frames_y", "Pictures Down", group::texture, unit::none, {1, 1, 256},

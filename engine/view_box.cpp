@@ -2,6 +2,12 @@
 
 namespace brismere {
 
+view_box zoom_box(double view_width) {
+  const double half_width = view_width / 2;
+  const double half_height = view_width * 3 / 8;
+  return {-half_width, half_width, -half_height, half_height};
+}
+
 view_box fitted_view(const view_box& zoom, int width, int height) {
   if (width <= 0 || height <= 0 || zoom.width() <= 0 || zoom.height() <= 0) return zoom;
   const double x_centre = (zoom.left + zoom.right) / 2;

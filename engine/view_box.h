@@ -13,6 +13,10 @@ struct view_box {
   double height() const { return top - bottom; }
 };
 
+// The 4:3 box around the scene's origin that a zoom of `view_width` view
+// units shows ("8x6" for 8).
+view_box zoom_box(double view_width);
+
 // The box a picture of `width` x `height` pixels shows of a zoom's box so
 // that its pixels are square: the zoom's box fits inside it, centred, and the
 // picture's longer side shows more of the scene around it. A round particle

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/particle_life.h"
+#include "frames/effect_fit.h"
 #include "frames/sprite_atlas.h"
 #include "frames/straight_alpha.h"
 #include "images/image_file.h"
@@ -38,6 +39,7 @@ frame_export_job::frame_export_job(const standard_emitter& effect,
         settings.frames * settings.every, settings.every, lifespan_range_of(effect).last);
     if (!loop_fault.empty()) throw std::runtime_error(loop_fault);
   }
+  view_ = export_view(effect, settings);
   // From the effect's start as the editor plays it: its seed, its prewarm.
   start_effect(effect_, random_);
   layout_ = lay_out_sheet(settings.frames, settings.width, settings.height, settings.columns);
@@ -76,7 +78,7 @@ void frame_export_job::draw_next_frame() {
   const particle_look look = look_of(effect_);
   target_->capture(
       [this, &look, &shown] {
-        draw_frame(shown, settings_.zoom_choice, settings_.background, effect_.blend,
+        draw_frame(shown, view_, settings_.background, effect_.blend,
                    [this, &look](const std::vector<particle>& particles) {
                      batch_.draw(particles, look);
                    });
@@ -87,7 +89,7 @@ void frame_export_job::draw_next_frame() {
   // The same particles again, each adding one to the pixels it covers.
   target_->capture(
       [this, &look, &shown] {
-        draw_frame(shown, settings_.zoom_choice, frame_background{},
+        draw_frame(shown, view_, frame_background{},
                    particle_blend::normal, [this, &look](const std::vector<particle>& particles) {
                      batch_.draw_coverage(particles, look);
                    });

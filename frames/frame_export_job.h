@@ -77,6 +77,8 @@ class frame_export_job {
   random_generator random_;
   int warmup_;
   std::optional<seamless_loop> loop_;
+  // What the frames show, fitted to their shape.
+  view_box view_;
   int done_ = 0;
   int older_frames_removed_ = 0;
   overdraw_figures overdraw_;

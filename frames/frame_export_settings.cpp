@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <locale>
+#include <sstream>
 
 #include "engine/particle_life.h"
+#include "engine/setting_table.h"
 #include "frames/sheet_layout.h"
 
 namespace brismere {
@@ -15,6 +18,14 @@ bool has_extension(const std::string& path, const std::string& wanted) {
   std::string extension = std::filesystem::path(path).extension().string();
   for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
   return extension == wanted;
+}
+
+// "0.01 to 100000", with full stops whatever the locale.
+std::string range_text(const setting_row& row) {
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << row.lowest << " to " << row.highest;
+  return text.str();
 }
 
 }  // namespace
@@ -37,6 +48,9 @@ std::string settings_fault(const frame_export_settings& s) {
     return "the steps between frames must be 1 to " + std::to_string(limits::most_steps);
   if (s.warmup && (*s.warmup < 0 || *s.warmup > limits::most_steps))
     return "the warm-up must be 0 to " + std::to_string(limits::most_steps) + " steps";
+  const setting_row& zoom = *find_setting("zoom");
+  if (s.zoom.how == frame_zoom::kind::width && !accepts(zoom, s.zoom.width))
+    return "the zoom is a view " + range_text(zoom) + " view units wide";
   if (s.width < 1 || s.height < 1 || s.width > limits::widest_frame ||
       s.height > limits::widest_frame)
     return "a frame must be 1 to " + std::to_string(limits::widest_frame) + " pixels a side";

@@ -13,6 +13,16 @@ namespace brismere {
 // an animated GIF that plays them over and over.
 enum class frame_output { sheet, sequence, gif };
 
+// What the frames show: the view the effect is designed at (its zoom), a
+// view `width` view units wide, or the smallest view that holds every
+// particle of every frame (see fitted_to_effect). Each is fitted to the
+// frame's shape with square pixels.
+struct frame_zoom {
+  enum class kind : std::uint8_t { effect, width, fit };
+  kind how = kind::effect;
+  double width = 8;
+};
+
 // Everything an export is asked for, from the command line or the editor's
 // dialog. The effect starts with no particles and the random sequence from
 // its start, runs the warm-up steps, then frame i shows it after
@@ -25,12 +35,13 @@ struct frame_export_settings {
   std::string path;
   int frames = 32;
   int every = 2;
-  // Warm-up steps; none means the effect's lifespan, so that a looping
-  // effect is captured in its steady state.
-  std::optional<int> warmup = 0;
+  // Warm-up steps; none means the effect's longest lifespan, so that a
+  // looping effect is captured in its steady state and the first frames
+  // are not empty.
+  std::optional<int> warmup;
   int width = 256;
   int height = 256;
-  int zoom_choice = 0;
+  frame_zoom zoom;
   frame_background background = frame_background::clear();
   // Frames a row of the sheet; 0 chooses ceil(sqrt(frames)).
   int columns = 0;
@@ -74,6 +85,12 @@ int frame_milliseconds(const frame_export_settings& settings);
 
 // The steps run before the first frame is counted.
 int warmup_steps(const frame_export_settings& settings, const standard_emitter& effect);
+
+// The steps from the previous frame (or from the effect's start, for the
+// first) to frame `frame`, given the warm-up.
+inline int steps_to_frame(const frame_export_settings& settings, int warmup, int frame) {
+  return (frame == 0 ? warmup : 0) + settings.every;
+}
 
 // "OUT.json" for "OUT.png": the atlas beside the sheet.
 std::string atlas_path_for(const std::string& sheet_path);

@@ -1,6 +1,7 @@
 #include "gallery/thumbnail_player.h"
 
 #include "engine/particle_look.h"
+#include "engine/view_box.h"
 #include "frames/straight_alpha.h"
 #include "render/framebuffer_target.h"
 
@@ -33,7 +34,9 @@ const std::vector<std::uint8_t>& thumbnail_player::draw(std::size_t index) {
   const particle_look look = look_of(effect);
   target_->capture(
       [&] {
-        draw_frame(effect.particles, 0, background_, effect.blend,
+        // The effect at the zoom it was designed at, square pixels.
+        draw_frame(effect.particles, fitted_view(zoom_box(effect.zoom), side_, side_), background_,
+                   effect.blend,
                    [&](const std::vector<particle>& particles) { batch_.draw(particles, look); });
       },
       [&](int first_row, int rows, const float* drawn) {

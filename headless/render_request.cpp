@@ -1,12 +1,13 @@
 #include "headless/render_request.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cstdint>
 #include <limits>
 #include <set>
 
-#include "render/aspect_choices.h"
+#include "render/zoom_presets.h"
 
 namespace brismere {
 
@@ -34,10 +35,18 @@ void read_size(const std::string& text, frame_export_settings& settings) {
   settings.height = whole_number("--size", text.substr(x + 1));
 }
 
-int read_zoom(const std::string& text) {
-  for (std::size_t i = 0; i < aspect_choices.size(); ++i)
-    if (text == aspect_choices[i]) return int(i);
-  refuse("--zoom is 8x6 or 4x3, not \"" + text + "\"");
+// A preset's name, "fit", or a width in view units with a full stop.
+frame_zoom read_zoom(const std::string& text) {
+  if (text == "fit") return {frame_zoom::kind::fit};
+  for (const zoom_preset& preset : zoom_presets)
+    if (text == preset.name) return {frame_zoom::kind::width, preset.view_width};
+  double width = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, fault] = std::from_chars(text.data(), end, width, std::chars_format::fixed);
+  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) ||
+      fault != std::errc() || stop != end)
+    refuse("--zoom is 8x6, 4x3, fit or a width in view units, not \"" + text + "\"");
+  return {frame_zoom::kind::width, width};
 }
 
 frame_background read_background(const std::string& text) {
@@ -95,7 +104,7 @@ render_request parse_render_arguments(int argc, const char* const* argv) {
     } else if (argument == "--size") {
       read_size(value, s);
     } else if (argument == "--zoom") {
-      s.zoom_choice = read_zoom(value);
+      s.zoom = read_zoom(value);
     } else if (argument == "--background") {
       s.background = read_background(value);
     } else {
@@ -103,11 +112,7 @@ render_request parse_render_arguments(int argc, const char* const* argv) {
       if (s.columns == 0) refuse("--columns must be at least 1");
     }
   }
-  // A GIF or a loop plays over and over: from the steady state, so that
-  // a looping effect has no jump where it starts again, and a GIF, which
-  // has no partial transparency, over black.
-  const bool repeats = s.output == frame_output::gif || s.loop;
-  if (repeats && !seen.count("--warmup")) s.warmup.reset();
+  // A GIF has no partial transparency: it is drawn over black.
   if (s.output == frame_output::gif && !seen.count("--background"))
     s.background = {0, 0, 0, false};
   if (request.effect.empty()) refuse("no effect file is given");
@@ -121,15 +126,16 @@ render_request parse_render_arguments(int argc, const char* const* argv) {
 const char* render_usage() {
   return "usage: brismere --render EFFECT.spe (--sheet OUT.png | --sequence DIR | --gif OUT.gif)\n"
          "         [--frames N] [--every K] [--warmup S|auto] [--size WxH] [--loop]\n"
-         "         [--zoom 8x6|4x3] [--background transparent|#RRGGBB] [--columns C]\n"
+         "         [--zoom 8x6|4x3|fit|W] [--background transparent|#RRGGBB] [--columns C]\n"
          "Renders the effect without a window, from a fresh start: S warm-up steps (auto: its\n"
-         "longest lifespan), then N frames, one every K steps. --sheet writes the frames in rows\n"
-         "of C into one PNG with a JSON atlas beside it (OUT.json); --sequence writes\n"
-         "DIR/frame_0000.png and on; --gif writes an animated GIF that plays them over and\n"
-         "over, over a background colour. --loop makes the last frame run straight into the\n"
-         "first: the N x K steps should cover the longest lifespan. Defaults: 32 frames, every\n"
-         "2 steps, no warm-up (auto for --gif and --loop), 256x256, zoom 8x6, transparent\n"
-         "(#000000 for --gif), C = ceil(sqrt(N)).\n";
+         "longest lifespan), then N frames, one every K steps. --zoom fit shows the smallest\n"
+         "view that holds every particle of the frames, W a view W units wide. --sheet writes\n"
+         "the frames in rows of C into one PNG with a JSON atlas beside it (OUT.json);\n"
+         "--sequence writes DIR/frame_0000.png and on; --gif writes an animated GIF that plays\n"
+         "them over and over, over a background colour. --loop makes the last frame run\n"
+         "straight into the first: the N x K steps should cover the longest lifespan.\n"
+         "Defaults: 32 frames, every 2 steps, warm-up auto, 256x256, the effect's zoom,\n"
+         "transparent (#000000 for --gif), C = ceil(sqrt(N)).\n";
 }
 
 }  // namespace brismere

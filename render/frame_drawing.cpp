@@ -4,18 +4,16 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
-#include "render/aspect_choices.h"
-
 namespace brismere {
 
-view_box shown_view(int zoom_choice) {
+view_box shown_view(const view_box& zoom) {
   GLint viewport[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_VIEWPORT, viewport);
-  return fitted_view(zoom_box(zoom_choice), viewport[2], viewport[3]);
+  return fitted_view(zoom, viewport[2], viewport[3]);
 }
 
-void load_projection(int zoom_choice) {
-  const view_box box = shown_view(zoom_choice);
+void load_projection(const view_box& zoom) {
+  const view_box box = shown_view(zoom);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   // Depth spans what particles have always been drawn within.
@@ -23,10 +21,10 @@ void load_projection(int zoom_choice) {
   glMatrixMode(GL_MODELVIEW);
 }
 
-void draw_frame(const std::vector<particle>& particles, int zoom_choice,
+void draw_frame(const std::vector<particle>& particles, const view_box& zoom,
                 const frame_background& background, particle_blend blend,
                 const particle_drawer& draw_particles) {
-  load_projection(zoom_choice);
+  load_projection(zoom);
   glLoadIdentity();
   // The colour-buffer bit keeps the clear colour and the blend function.
   glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT);

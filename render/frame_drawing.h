@@ -25,16 +25,16 @@ struct frame_background {
 
 using particle_drawer = std::function<void(const std::vector<particle>&)>;
 
-// The part of the scene a zoom choice (see aspect_choices.h) shows on the
-// current viewport, with square pixels.
-view_box shown_view(int zoom_choice);
+// The part of the scene the current viewport shows of `zoom` (a box the
+// picture must hold, see zoom_box), with square pixels.
+view_box shown_view(const view_box& zoom);
 
 // Loads the orthographic projection of shown_view and leaves the model-view
 // matrix selected. The viewport must already have the target's size.
-void load_projection(int zoom_choice);
+void load_projection(const view_box& zoom);
 
 // One frame, the same wherever it lands (the view's window or an offscreen
-// target): the projection of `zoom_choice`, the background, then `particles`
+// target): the projection of `zoom`, the background, then `particles`
 // through `draw_particles` with blending on and lighting and depth testing
 // off. Needs a current context whose viewport covers the target. With the
 // normal blend colours blend over what is beneath them as usual, while alpha
@@ -47,7 +47,7 @@ void load_projection(int zoom_choice);
 // alpha means nothing (additive_light_pixels makes it from the colour).
 // Leaves the enable and blend state, the clear colour and the current colour
 // as it found them, with the model-view matrix selected and at the identity.
-void draw_frame(const std::vector<particle>& particles, int zoom_choice,
+void draw_frame(const std::vector<particle>& particles, const view_box& zoom,
                 const frame_background& background, particle_blend blend,
                 const particle_drawer& draw_particles);
 

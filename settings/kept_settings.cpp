@@ -6,6 +6,7 @@
 #include <wx/config.h>
 
 #include "document/playback.h"
+#include "settings/config_reading.h"
 #include "settings/setting_values.h"
 
 namespace brismere {
@@ -17,25 +18,11 @@ constexpr long coordinate_limit = 100000;
 // A window smaller than this cannot show its menus; it was not the user's.
 constexpr long smallest_side = 100;
 
-std::optional<std::string> read_text(const wxConfigBase& config, const char* key) {
-  wxString text;
-  if (!config.Read(key, &text)) return std::nullopt;
-  return std::string(text.utf8_str());
-}
-
-std::optional<long> read_number(const wxConfigBase& config, const char* key, long low,
-                                long high) {
-  const auto text = read_text(config, key);
-  const auto number = text ? parse_whole_number(*text) : std::nullopt;
-  if (!number || *number < low || *number > high) return std::nullopt;
-  return number;
-}
-
 std::optional<window_placement> read_placement(const wxConfigBase& config) {
-  const auto x = read_number(config, "/Window/X", -coordinate_limit, coordinate_limit);
-  const auto y = read_number(config, "/Window/Y", -coordinate_limit, coordinate_limit);
-  const auto width = read_number(config, "/Window/Width", smallest_side, coordinate_limit);
-  const auto height = read_number(config, "/Window/Height", smallest_side, coordinate_limit);
+  const auto x = read_kept_number(config, "/Window/X", -coordinate_limit, coordinate_limit);
+  const auto y = read_kept_number(config, "/Window/Y", -coordinate_limit, coordinate_limit);
+  const auto width = read_kept_number(config, "/Window/Width", smallest_side, coordinate_limit);
+  const auto height = read_kept_number(config, "/Window/Height", smallest_side, coordinate_limit);
   if (!x || !y || !width || !height) return std::nullopt;
   return window_placement{int(*x), int(*y), int(*width), int(*height)};
 }
@@ -44,28 +31,28 @@ std::optional<window_placement> read_placement(const wxConfigBase& config) {
 
 kept_settings read_kept_settings(const wxConfigBase& config) {
   kept_settings settings;
-  if (const auto speed = read_number(config, "/Playback/Speed", 1, 1000);
+  if (const auto speed = read_kept_number(config, "/Playback/Speed", 1, 1000);
       speed && std::find(playback_speeds.begin(), playback_speeds.end(), *speed) !=
                    playback_speeds.end()) {
     settings.speed = int(*speed);
   }
-  if (const auto text = read_text(config, "/View/Background")) {
+  if (const auto text = read_kept_text(config, "/View/Background")) {
     if (const auto colour = parse_rgb_colour(*text)) settings.background = *colour;
   }
-  if (const auto shown = read_number(config, "/View/StatusBar", 0, 1)) {
+  if (const auto shown = read_kept_number(config, "/View/StatusBar", 0, 1)) {
     settings.status_bar_shown = *shown == 1;
   }
-  if (const auto replay = read_number(config, "/Playback/ReplayOneShots", 0, 1)) {
+  if (const auto replay = read_kept_number(config, "/Playback/ReplayOneShots", 0, 1)) {
     settings.replay_one_shots = *replay == 1;
   }
-  if (const auto shown = read_number(config, "/View/Inspector", 0, 1)) {
+  if (const auto shown = read_kept_number(config, "/View/Inspector", 0, 1)) {
     settings.inspector_shown = *shown == 1;
   }
-  if (const auto width = read_number(config, "/View/InspectorWidth", smallest_side,
+  if (const auto width = read_kept_number(config, "/View/InspectorWidth", smallest_side,
                                      coordinate_limit)) {
     settings.inspector_width = int(*width);
   }
-  if (const auto shown = read_number(config, "/View/Handles", 0, 1)) {
+  if (const auto shown = read_kept_number(config, "/View/Handles", 0, 1)) {
     settings.handles_shown = *shown == 1;
   }
   settings.window = read_placement(config);

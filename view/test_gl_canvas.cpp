@@ -10,11 +10,11 @@
 #include <wx/toplevel.h>
 
 #include "handles/path_marks.h"
-#include "render/aspect_choices.h"
 #include "render/handle_drawing.h"
 #include "render/view_mapping.h"
 #include "textures/texture_cache.h"
 #include "view/handle_mouse.h"
+#include "view/wheel_zoom.h"
 #include "images/image_error.h"
 #include "images/write_image_file.h"
 
@@ -51,6 +51,7 @@ TestGLCanvas::TestGLCanvas(wxWindow* parent, effect_document& document)
   texture_watch.Bind(wxEVT_TIMER, &TestGLCanvas::OnTextureWatch, this);
   zoom_followed_ = document_.session().on_change([this] { ShowZoom(); });
   handles_mouse = std::make_unique<handle_mouse>(*this);
+  wheel = std::make_unique<wheel_zoom>(*this);
 }
 
 void TestGLCanvas::ShowZoom() {
@@ -199,7 +200,7 @@ void TestGLCanvas::ShowHandles(bool shown) {
 // mouse is mapped without the graphics context.
 view_box TestGLCanvas::ShownView() const {
   const wxSize client = GetClientSize();
-  return fitted_view(zoom_box(document_.zoom()), client.x, client.y);
+  return fitted_view(document_.zoom(), client.x, client.y);
 }
 
 view_point TestGLCanvas::ViewPointAt(const wxPoint& mouse) const {

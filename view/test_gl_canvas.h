@@ -20,6 +20,7 @@
 namespace brismere {
 
 class handle_mouse;
+class wheel_zoom;
 
 // The time the frame loop and the playback commands give the clock.
 playback::nanoseconds frame_loop_now();
@@ -157,6 +158,7 @@ class TestGLCanvas : public wxGLCanvas {
   draw_budget::drawn_part drawn_part;
   bool handles_shown = true;
   std::unique_ptr<handle_mouse> handles_mouse;
+  std::unique_ptr<wheel_zoom> wheel;
   // What the view is cleared to; alpha is not used.
   packed_color background{0, 0, 0, 255};
   bool overdraw_shown_ = false;

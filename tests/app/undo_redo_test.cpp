@@ -131,9 +131,8 @@ class UndoRedoTest : public editing_test {
     return shown;
   }
 
-  bool same_as(const editor_settings& expected) const {
-    const editor_settings now = session->settings();
-    return now.zoom == expected.zoom && same_settings(now.emitter, expected.emitter);
+  bool same_as(const emitter_settings& expected) const {
+    return same_settings(session->settings(), expected);
   }
 
   open_editors editors{};
@@ -150,10 +149,10 @@ TEST_F(UndoRedoTest, EveryKindOfEditIsUndoneAndRedoneInTheSettingsAndEveryOpenEd
 
   for (const edit_case& c : every_kind_of_edit) {
     SCOPED_TRACE(c.name);
-    const editor_settings before = session->settings();
+    const emitter_settings before = session->settings();
     const std::string shown_before = shown_by(editors);
     c.make(editors, spare_file);
-    const editor_settings after = session->settings();
+    const emitter_settings after = session->settings();
     const std::string shown_after = shown_by_new_editors();
     ASSERT_FALSE(same_as(before));
     EXPECT_NE(shown_after, shown_before);

@@ -79,9 +79,12 @@ TEST_F(UnsavedChangesTest, TheTitleNamesTheLastFileAndIsMarkedWhileTheSettingsDi
 
   change_speed("3");
   EXPECT_EQ(title(), "*fire.spe " + dash + " Brismere");
-  // A zoom is no part of the file.
+  // The zoom the effect is designed at is part of its file.
   gui::send_menu(frame, wxID_UNDO);
+  EXPECT_EQ(title(), "fire.spe " + dash + " Brismere");
   gui::send_choice(choice_in(open_persp(), 504), 1);
+  EXPECT_EQ(title(), "*fire.spe " + dash + " Brismere");
+  gui::send_menu(frame, wxID_UNDO);
   EXPECT_EQ(title(), "fire.spe " + dash + " Brismere");
 
   // Undoing past the export differs from the file again.

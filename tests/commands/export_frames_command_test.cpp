@@ -1,6 +1,7 @@
 // "Export Frames…" in the running program: the menu item, the dialog filled
 // in from the view, an export that runs beside the live view, and a
 // progress dialog whose Cancel leaves no file.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,12 +66,13 @@ void choose(wxRadioButton* button) {
   button->ProcessWindowEvent(chosen);
 }
 
-void tick(wxCheckBox* box) {
-  box->SetValue(true);
-  wxCommandEvent ticked(wxEVT_CHECKBOX, box->GetId());
-  ticked.SetEventObject(box);
-  ticked.SetInt(1);
-  box->ProcessWindowEvent(ticked);
+// As a click does: the box's value, then its event.
+void tick(wxCheckBox* box, bool ticked) {
+  box->SetValue(ticked);
+  wxCommandEvent clicked(wxEVT_CHECKBOX, box->GetId());
+  clicked.SetEventObject(box);
+  clicked.SetInt(ticked ? 1 : 0);
+  box->ProcessWindowEvent(clicked);
 }
 
 // A warning's text as one line, wherever the dialog wrapped it.
@@ -115,12 +117,13 @@ TEST_F(ExportFramesCommand, TheMenuItemFollowsPrintScreenAndQuitStaysLast) {
 // Filled in from the view and the document; the export runs while the view
 // goes on drawing.
 TEST_F(ExportFramesCommand, TheDialogStartsFromTheViewAndTheExportRunsBesideIt) {
-  canvas->document().session().choose_zoom("Change Perspective Matrix", 1);
   const wxSize view = canvas->GetClientSize();
   run_export([&](ExportFramesDialog* dialog) {
     EXPECT_EQ(dialog->width_field->GetValue(), view.x);
     EXPECT_EQ(dialog->height_field->GetValue(), view.y);
-    EXPECT_EQ(dialog->zoom_choice->GetSelection(), 1);
+    // The zoom the effect is designed at.
+    EXPECT_EQ(dialog->zoom_choice->GetSelection(), 0);
+    EXPECT_EQ(dialog->zoom_choice->GetString(0), "The effect's own");
     EXPECT_FALSE(dialog->transparent_box->GetValue());
     EXPECT_EQ(dialog->colour_picker->GetColour(), *wxBLACK);
     EXPECT_TRUE(dialog->sheet_choice->GetValue());
@@ -187,6 +190,7 @@ TEST_F(ExportFramesCommand, TheDialogWarnsOfASheetTooLargeForBrowsers) {
       [&](ExportFramesDialog* dialog) {
         EXPECT_FALSE(dialog->sheet_warning->IsShown());
         set_number(dialog->frames_field, 40);
+        tick(dialog->columns_automatic_box, false);
         set_number(dialog->columns_field, 40);
         set_number(dialog->width_field, 256);
         set_number(dialog->height_field, 64);
@@ -216,7 +220,7 @@ TEST_F(ExportFramesCommand, TheDialogExportsASeamlesslyLoopingGif) {
     EXPECT_TRUE(dialog->colour_picker->IsEnabled());
     EXPECT_TRUE(dialog->warmup_lifespan_box->GetValue());
     EXPECT_FALSE(dialog->loop_warning->IsShown());
-    tick(dialog->loop_box);
+    tick(dialog->loop_box, true);
     // The default effect's particles live 120 steps; 32 frames of 2 cover 64.
     EXPECT_TRUE(dialog->loop_warning->IsShown());
     EXPECT_EQ(unwrapped(dialog->loop_warning),
@@ -286,6 +290,68 @@ TEST_F(ExportFramesCommand, ExportRefusesChoicesThatCannotBeExported) {
       },
       wxID_CANCEL);
   EXPECT_FALSE(export_running());
+}
+
+// The dialog opens as the last export left it, in this run and the next,
+// and names its output after the effect's file in the last export's folder.
+// Its columns are automatic at first, showing what that comes to.
+TEST_F(ExportFramesCommand, TheDialogKeepsItsChoicesAndNamesTheOutputAfterTheEffect) {
+  run_export([&](ExportFramesDialog* dialog) {
+    const std::string working = std::filesystem::current_path().string();
+    EXPECT_EQ(dialog->path_field->GetValue(), working + "/effect.png");
+    EXPECT_TRUE(dialog->warmup_lifespan_box->GetValue());
+    EXPECT_TRUE(dialog->columns_automatic_box->GetValue());
+    EXPECT_FALSE(dialog->columns_field->IsEnabled());
+    EXPECT_EQ(dialog->columns_field->GetValue(), 6);  // 32 frames
+    set_number(dialog->frames_field, 12);
+    EXPECT_EQ(dialog->columns_field->GetValue(), 4);
+    dialog->path_field->ChangeValue(folder.file("first.png"));
+    set_number(dialog->every_field, 3);
+    tick(dialog->warmup_lifespan_box, false);
+    set_number(dialog->warmup_field, 40);
+    set_number(dialog->width_field, 64);
+    set_number(dialog->height_field, 48);
+    gui::send_choice(dialog->zoom_choice, 3);
+    EXPECT_EQ(dialog->zoom_choice->GetStringSelection(), "Fit to the effect");
+    tick(dialog->transparent_box, true);
+    tick(dialog->columns_automatic_box, false);
+    EXPECT_TRUE(dialog->columns_field->IsEnabled());
+    set_number(dialog->columns_field, 5);
+  });
+  ASSERT_TRUE(gui::pump_until([] { return !export_running(); }, gui::milliseconds(30000)));
+  // Five columns of 64 by three rows of 48.
+  EXPECT_EQ(imagemagick::run("identify -format '%w %h' " + folder.file("first.png")), "320 144");
+
+  const auto expect_kept = [&](ExportFramesDialog* dialog, const std::string& name) {
+    EXPECT_EQ(dialog->path_field->GetValue(), folder.file(name));
+    EXPECT_TRUE(dialog->sheet_choice->GetValue());
+    EXPECT_EQ(dialog->frames_field->GetValue(), 12);
+    EXPECT_EQ(dialog->every_field->GetValue(), 3);
+    EXPECT_FALSE(dialog->warmup_lifespan_box->GetValue());
+    EXPECT_EQ(dialog->warmup_field->GetValue(), 40);
+    EXPECT_EQ(dialog->width_field->GetValue(), 64);
+    EXPECT_EQ(dialog->height_field->GetValue(), 48);
+    EXPECT_EQ(dialog->zoom_choice->GetStringSelection(), "Fit to the effect");
+    EXPECT_TRUE(dialog->transparent_box->GetValue());
+    EXPECT_FALSE(dialog->columns_automatic_box->GetValue());
+    EXPECT_EQ(dialog->columns_field->GetValue(), 5);
+  };
+  // Cancelled, the dialog changes nothing that is kept.
+  run_export(
+      [&](ExportFramesDialog* dialog) {
+        expect_kept(dialog, "effect.png");
+        set_number(dialog->frames_field, 99);
+      },
+      wxID_CANCEL);
+  gui::main_frame()->document.session().mark_saved(folder.file("camp fire.spe"));
+  run_export([&](ExportFramesDialog* dialog) { expect_kept(dialog, "camp fire.png"); },
+             wxID_CANCEL);
+
+  // The next run of the program.
+  gui::restart_app();
+  ASSERT_NE(gui::shown_canvas(), nullptr);
+  run_export([&](ExportFramesDialog* dialog) { expect_kept(dialog, "effect.png"); }, wxID_CANCEL);
+  EXPECT_TRUE(gui::shown_messages().empty());
 }
 
 }  // namespace brismere

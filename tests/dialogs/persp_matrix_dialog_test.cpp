@@ -87,6 +87,21 @@ TEST_F(PerspMatrixDialogTest, ChoosingZoomsInAndBackAndTheLastDialogUsedWins) {
   EXPECT_EQ(second->GetSelection(), 0);
 }
 
+// The wheel or the inspector can leave the zoom between the presets: the
+// dialog then shows neither, and a choice sets the preset's exact width.
+TEST_F(PerspMatrixDialogTest, AZoomBetweenThePresetsShowsNeitherAndAChoiceSetsOneExactly) {
+  wxChoice* choice = open_dialog();
+  ASSERT_NE(choice, nullptr);
+  gui::set_up_live_emitter([](standard_emitter& e) { e.zoom = 5.5f; });
+  EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
+  EXPECT_EQ(open_dialog()->GetSelection(), wxNOT_FOUND);
+  gui::send_choice(choice, 1);
+  EXPECT_EQ(gui::main_frame()->document.emitter().zoom, 4.0f);
+  EXPECT_DOUBLE_EQ(projection_x_scale(canvas), 0.5);
+  EXPECT_EQ(gui::main_frame()->document.session().history().undo_name(),
+            "Change Perspective Matrix");
+}
+
 TEST_F(PerspMatrixDialogTest, TheViewKeepsRunningWhileTheDialogIsOpen) {
   ASSERT_NE(open_dialog(), nullptr);
   int paints = 0;

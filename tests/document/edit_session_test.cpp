@@ -30,11 +30,8 @@ struct has_particles<T, std::void_t<decltype(std::declval<T>().particles)>> : st
 // hold any.
 static_assert(has_particles<standard_emitter>::value);
 static_assert(!has_particles<emitter_settings>::value);
-static_assert(!has_particles<editor_settings>::value);
 
-bool same(const editor_settings& a, const editor_settings& b) {
-  return a.zoom == b.zoom && same_settings(a.emitter, b.emitter);
-}
+bool same(const emitter_settings& a, const emitter_settings& b) { return same_settings(a, b); }
 
 std::vector<color_point> default_points() { return default_color_map().copy_points(); }
 
@@ -83,20 +80,12 @@ struct fake_textures {
   }
 };
 
-// One kind of edit the user can make, as the editors make it: a change of
-// the emitter, or a zoom choice.
+// One kind of edit the user can make, as the editors make it.
 struct edit_case {
   const char* name;
   std::function<void(standard_emitter&)> change;
-  int zoom = -1;
 
-  void make(edit_session& session) const {
-    if (zoom >= 0) {
-      session.choose_zoom(name, zoom);
-    } else {
-      session.edit(name, change);
-    }
-  }
+  void make(edit_session& session) const { session.edit(name, change); }
 };
 
 const edit_case every_kind_of_edit[] = {
@@ -109,7 +98,7 @@ const edit_case every_kind_of_edit[] = {
     {"Change Color Point", [](standard_emitter& e) { e.color_fun = with_point_changed(); }},
     {"Delete Color Point", [](standard_emitter& e) { e.color_fun = with_point_deleted(); }},
     {"Change Bitmap", [](standard_emitter& e) { e.texture_file = other_texture; }},
-    {"Change Perspective Matrix", nullptr, 1},
+    {"Change Perspective Matrix", [](standard_emitter& e) { e.zoom = 4; }},
     {"Import Particle Info", [](standard_emitter& e) { apply_settings(imported_emitter(), e); }},
 };
 
@@ -141,10 +130,10 @@ std::vector<float> particle_xs(const standard_emitter& e) {
 TEST_F(EditSessionTest, EveryKindOfEditIsUndoneAndRedoneLeavingTheParticlesToGoOn) {
   for (const edit_case& c : every_kind_of_edit) {
     SCOPED_TRACE(c.name);
-    const editor_settings before = session.settings();
+    const emitter_settings before = session.settings();
     const int told_before = told;
     c.make(session);
-    const editor_settings after = session.settings();
+    const emitter_settings after = session.settings();
     ASSERT_FALSE(same(before, after));
     EXPECT_EQ(told, told_before + 1);
     EXPECT_EQ(session.history().undo_name(), c.name);
@@ -168,13 +157,13 @@ TEST_F(EditSessionTest, EveryKindOfEditIsUndoneAndRedoneLeavingTheParticlesToGoO
   std::size_t undone = 0;
   while (session.undo()) ++undone;
   EXPECT_EQ(undone, std::size(every_kind_of_edit));
-  EXPECT_TRUE(same_settings(session.settings().emitter, settings_of(make_default_emitter())));
-  EXPECT_EQ(session.zoom(), 0);
+  EXPECT_TRUE(same_settings(session.settings(), settings_of(make_default_emitter())));
+  EXPECT_EQ(emitter.zoom, 8);
 }
 
 TEST_F(EditSessionTest, AChangeThatChangesNothingIsNoEdit) {
   session.edit("Change Lifespan", [](standard_emitter& e) { e.lifespan = 120; });
-  session.choose_zoom("Change Perspective Matrix", 0);
+  session.edit("Change Perspective Matrix", [](standard_emitter& e) { e.zoom = 8; });
   EXPECT_EQ(session.history().undo_count(), 0u);
   EXPECT_EQ(told, 0);
 }
@@ -215,7 +204,7 @@ TEST_F(EditSessionTest, AGestureIsOneUndoStepUnderItsFirstNameAndEndsAtAnUndo) {
 }
 
 TEST_F(EditSessionTest, AFailedChangePutsTheSettingsBackAndIsNoEdit) {
-  const editor_settings before = session.settings();
+  const emitter_settings before = session.settings();
   EXPECT_THROW(session.edit("Change Bitmap",
                             [](standard_emitter& e) {
                               e.lifespan = 3;
@@ -291,7 +280,7 @@ TEST_F(EditSessionTest, ATextureThatReturnsIsBoundWithoutAnEditOrAnUnsavedMark) 
 // at once, and the whole drag is one edit that one undo takes back. Moves
 // that change nothing before the first that does record nothing.
 TEST_F(EditSessionTest, AGestureIsOneEditWhoseEveryChangeIsAnnounced) {
-  const editor_settings before = session.settings();
+  const emitter_settings before = session.settings();
   session.edit_in_gesture("Move Emitter", [](standard_emitter&) {});
   EXPECT_EQ(session.history().undo_count(), 0u);
   for (int move = 1; move <= 5; ++move) {
@@ -320,7 +309,10 @@ TEST_F(EditSessionTest, AGestureEndsWithItsEndAndWithAnyOtherEdit) {
   const std::function<void()> interruptions[] = {
       [this] { session.end_gesture(); },
       [this] { session.edit("Change Lifespan", [](standard_emitter& e) { e.lifespan += 1; }); },
-      [this] { session.choose_zoom("Change Perspective Matrix", 1 - session.zoom()); },
+      [this] {
+        session.edit("Change Perspective Matrix",
+                     [](standard_emitter& e) { e.zoom = e.zoom == 8 ? 4 : 8; });
+      },
       [this] { session.undo(); },
   };
   float x = 0;
@@ -358,8 +350,10 @@ TEST_F(EditSessionTest, UnsavedChangesFollowTheFileAndUndoBackToItClearsThem) {
   EXPECT_FALSE(session.has_unsaved_changes());
   EXPECT_EQ(told, 2);
 
-  // The zoom is not kept in files.
-  session.choose_zoom("Change Perspective Matrix", 1);
+  // The zoom the effect is designed at is kept in its file.
+  session.edit("Change Perspective Matrix", [](standard_emitter& e) { e.zoom = 4; });
+  EXPECT_TRUE(session.has_unsaved_changes());
+  session.undo();
   EXPECT_FALSE(session.has_unsaved_changes());
 
   session.edit("Change Force", [](standard_emitter& e) { e.g = 2; });
@@ -374,11 +368,11 @@ TEST_F(EditSessionTest, UnsavedChangesFollowTheFileAndUndoBackToItClearsThem) {
 }
 
 // A new effect (File > New, a template) is no edit: it has a history of
-// its own, the first zoom, no file and nothing unsaved, and its name lasts
+// its own, its own zoom, no file and nothing unsaved, and its name lasts
 // until it is first saved; its texture is bound as for any new name.
 TEST_F(EditSessionTest, ANewEffectStartsAHistoryOfItsOwnNamedUntilItIsSaved) {
   session.edit("Change Speed", [](standard_emitter& e) { e.speed = 3; });
-  session.choose_zoom("Change Perspective Matrix", 1);
+  session.edit("Change Perspective Matrix", [](standard_emitter& e) { e.zoom = 4; });
   session.mark_saved("/tmp/old.spe");
   session.edit("Change Force", [](standard_emitter& e) { e.g = 2; });
   session.undo();
@@ -390,7 +384,7 @@ TEST_F(EditSessionTest, ANewEffectStartsAHistoryOfItsOwnNamedUntilItIsSaved) {
   session.start_new(fire, "Fire");
   EXPECT_TRUE(same_settings(settings_of(emitter), fire));
   EXPECT_EQ(emitter.texture_id, 2u);
-  EXPECT_EQ(session.zoom(), 0);
+  EXPECT_EQ(emitter.zoom, fire.zoom);
   EXPECT_EQ(session.name(), "Fire");
   EXPECT_EQ(session.file(), "");
   EXPECT_FALSE(session.has_unsaved_changes());

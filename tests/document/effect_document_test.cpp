@@ -39,7 +39,7 @@ struct document_case {
   const char* doing;
   std::function<void(effect_document&)> act;
   std::size_t particles;
-  int zoom;
+  float zoom;
   bool paused;
   bool unsaved;
   std::string undo_name;
@@ -54,58 +54,61 @@ struct document_case {
 // edits and undo alike.
 TEST(EffectDocument, EditsUndoZoomAndPlaybackDriveOneEffect) {
   const document_case cases[] = {
-      {"is built", [](effect_document&) {}, 0, 0, false, false, "", 0},
+      {"is built", [](effect_document&) {}, 0, 8, false, false, "", 0},
       {"runs by its clock: 6 steps in 100 ms",
-       [](effect_document& d) { EXPECT_EQ(d.advance(milliseconds(100)), 6); }, 12, 0, false, false,
+       [](effect_document& d) { EXPECT_EQ(d.advance(milliseconds(100)), 6); }, 12, 8, false, false,
        "", 0},
       {"binds its texture once it can be drawn",
-       [](effect_document& d) { EXPECT_TRUE(d.session().bind_texture()); }, 12, 0, false, false, "",
+       [](effect_document& d) { EXPECT_TRUE(d.session().bind_texture()); }, 12, 8, false, false, "",
        1},
       {"takes an edit",
        [](effect_document& d) {
          d.session().edit("Change Emit Rate", [](standard_emitter& e) { e.emit_rate = 4; });
        },
-       12, 0, false, true, "Change Emit Rate", 1},
+       12, 8, false, true, "Change Emit Rate", 1},
       {"runs the edit: 3 steps of 4",
-       [](effect_document& d) { EXPECT_EQ(d.advance(milliseconds(150)), 3); }, 24, 0, false, true,
+       [](effect_document& d) { EXPECT_EQ(d.advance(milliseconds(150)), 3); }, 24, 8, false, true,
        "Change Emit Rate", 1},
-      {"zooms", [](effect_document& d) { d.session().choose_zoom("Change Perspective Matrix", 1); },
-       24, 1, false, true, "Change Perspective Matrix", 1},
+      {"zooms",
+       [](effect_document& d) {
+         d.session().edit("Change Perspective Matrix", [](standard_emitter& e) { e.zoom = 4; });
+       },
+       24, 4, false, true, "Change Perspective Matrix", 1},
       {"changes its texture",
        [](effect_document& d) {
          d.session().edit("Change Bitmap", [](standard_emitter& e) { e.texture_file = spark; });
        },
-       24, 1, false, true, "Change Bitmap", 2},
-      {"undoes the texture", [](effect_document& d) { EXPECT_TRUE(d.session().undo()); }, 24, 1,
+       24, 4, false, true, "Change Bitmap", 2},
+      {"undoes the texture", [](effect_document& d) { EXPECT_TRUE(d.session().undo()); }, 24, 4,
        false, true, "Change Perspective Matrix", 1},
-      {"undoes the zoom", [](effect_document& d) { EXPECT_TRUE(d.session().undo()); }, 24, 0, false,
+      {"undoes the zoom", [](effect_document& d) { EXPECT_TRUE(d.session().undo()); }, 24, 8, false,
        true, "Change Emit Rate", 1},
-      {"undoes the edit", [](effect_document& d) { EXPECT_TRUE(d.session().undo()); }, 24, 0, false,
+      {"undoes the edit", [](effect_document& d) { EXPECT_TRUE(d.session().undo()); }, 24, 8, false,
        false, "", 1},
-      {"pauses", [](effect_document& d) { d.toggle_pause(milliseconds(200)); }, 24, 0, true, false,
+      {"pauses", [](effect_document& d) { d.toggle_pause(milliseconds(200)); }, 24, 8, true, false,
        "", 1},
       {"paused, runs nothing",
-       [](effect_document& d) { EXPECT_EQ(d.advance(milliseconds(900)), 0); }, 24, 0, true, false,
+       [](effect_document& d) { EXPECT_EQ(d.advance(milliseconds(900)), 0); }, 24, 8, true, false,
        "", 1},
-      {"steps once", [](effect_document& d) { d.step_once(milliseconds(950)); }, 26, 0, true, false,
+      {"steps once", [](effect_document& d) { d.step_once(milliseconds(950)); }, 26, 8, true, false,
        "", 1},
-      {"restarts", [](effect_document& d) { d.restart(milliseconds(1000)); }, 0, 0, true, false, "",
+      {"restarts", [](effect_document& d) { d.restart(milliseconds(1000)); }, 0, 8, true, false, "",
        1},
       {"steps once from the start", [](effect_document& d) { d.step_once(milliseconds(1010)); }, 2,
-       0, true, false, "", 1},
+       8, true, false, "", 1},
       {"resumes and runs: 6 steps in 100 ms",
        [](effect_document& d) {
          d.toggle_pause(milliseconds(1100));
          EXPECT_EQ(d.advance(milliseconds(1200)), 6);
        },
-       14, 0, false, false, "", 1},
+       14, 8, false, false, "", 1},
   };
   effect_document document(texture_of, milliseconds(0));
   for (const document_case& c : cases) {
     SCOPED_TRACE(c.doing);
     c.act(document);
     EXPECT_EQ(document.emitter().particles.size(), c.particles);
-    EXPECT_EQ(document.zoom(), c.zoom);
+    EXPECT_EQ(document.emitter().zoom, c.zoom);
     EXPECT_EQ(document.player().paused(), c.paused);
     EXPECT_EQ(document.session().has_unsaved_changes(), c.unsaved);
     EXPECT_EQ(document.session().history().undo_name(), c.undo_name);

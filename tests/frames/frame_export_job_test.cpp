@@ -3,10 +3,12 @@
 // and a job that does not finish leaves nothing behind.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,15 +106,14 @@ picture_distance distance(const pixel_image& a, const pixel_image& b) {
 // faint layers puts the view tens of levels below the export; it is the
 // view that is off.)
 TEST_F(FrameExportJob, AFrameAtTheViewsSizeOverBlackIsTheViewsPictureAtTheSameStep) {
-  for (const int zoom : {0, 1}) {
+  for (const float zoom : {8.0f, 4.0f}) {
     SCOPED_TRACE(zoom);
-    canvas->document().session().choose_zoom("Change Perspective Matrix", zoom);
+    gui::set_up_live_emitter([zoom](standard_emitter& e) { e.zoom = zoom; });
     const wxSize size = canvas->GetClientSize();
     frame_export_settings s = sequence(1);
-    s.path = folder.file("zoom" + std::to_string(zoom));
+    s.path = folder.file("zoom" + std::to_string(int(zoom)));
     s.width = size.x;
     s.height = size.y;
-    s.zoom_choice = zoom;
     s.background = frame_background{};
     s.warmup = 37;
     s.every = 3;
@@ -281,6 +282,79 @@ TEST_F(FrameExportJob, AStoppedSaveLeavesTheFolderAsItWas) {
             "Wrote 4 frames to frames and removed 1 older frame from it");
   EXPECT_EQ(job.written_summary(true),
             "Wrote 4 frames to " + frames + " and removed 1 older frame from it");
+}
+
+}  // namespace brismere
+
+namespace brismere {
+
+namespace {
+
+// The rectangle of a frame's pixels that any particle covers (alpha above
+// 0), in pixels, and whether the frame's outermost pixels are all clear.
+struct covered_area {
+  int width = 0;
+  int height = 0;
+  bool border_clear = true;
+};
+
+covered_area covered_in(const pixel_image& frame) {
+  int left = frame.width, right = -1, bottom = frame.height, top = -1;
+  covered_area area;
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      if (frame.pixel(x, y)[3] == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      bottom = std::min(bottom, y);
+      top = std::max(top, y);
+      if (x == 0 || y == 0 || x == frame.width - 1 || y == frame.height - 1)
+        area.border_clear = false;
+    }
+  }
+  if (right >= 0) {
+    area.width = right - left + 1;
+    area.height = top - bottom + 1;
+  }
+  return area;
+}
+
+}  // namespace
+
+// At the zoom it is designed at the default flame is a small patch of a
+// 256x256 frame; fitted to it, the frames show the flame across most of the
+// cell, whole, with a clear edge around it. The default warm-up (a longest
+// lifespan) leaves no first frame empty, as no warm-up did.
+TEST_F(FrameExportJob, FittedToTheEffectTheDefaultFlameFillsItsFrames) {
+  const standard_emitter& effect = canvas->document().emitter();
+  const auto covered = [&](const std::string& name, frame_zoom zoom, std::optional<int> warmup) {
+    frame_export_settings s = sequence(8);
+    s.path = folder.file(name);
+    s.every = 15;
+    s.zoom = zoom;
+    s.warmup = warmup;
+    frame_export_job job(effect, s);
+    run(job);
+    std::vector<covered_area> areas;
+    for (int i = 0; i < s.frames; ++i)
+      areas.push_back(covered_in(imagemagick::decode(s.path + "/" + frame_name(i), 4)));
+    return areas;
+  };
+  const std::vector<covered_area> unwarmed = covered("unwarmed", {}, 0);
+  const std::vector<covered_area> designed = covered("designed", {}, std::nullopt);
+  const std::vector<covered_area> fitted =
+      covered("fitted", {frame_zoom::kind::fit}, std::nullopt);
+  for (std::size_t i = 0; i < fitted.size(); ++i) {
+    SCOPED_TRACE(i);
+    // The figures of the export's note.
+    std::printf("frame %zu: %dx%d pixels without warm-up, %dx%d warmed up, %dx%d fitted\n", i,
+                unwarmed[i].width, unwarmed[i].height, designed[i].width, designed[i].height,
+                fitted[i].width, fitted[i].height);
+    EXPECT_GT(designed[i].width * designed[i].height, 0) << "the warm-up left the frame empty";
+    EXPECT_TRUE(fitted[i].border_clear);
+    EXPECT_GE(std::max(fitted[i].width, fitted[i].height), 200);
+    EXPECT_GE(fitted[i].width * fitted[i].height, 8 * designed[i].width * designed[i].height);
+  }
 }
 
 }  // namespace brismere

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -41,6 +42,11 @@ TEST(FrameExportSettings, EachFaultIsNamed) {
       {"negative warm-up", [](frame_export_settings& s) { s.warmup = -1; }, "warm-up"},
       {"zero width", [](frame_export_settings& s) { s.width = 0; }, "pixels a side"},
       {"huge height", [](frame_export_settings& s) { s.height = 8193; }, "pixels a side"},
+      {"no zoom", [](frame_export_settings& s) { s.zoom = {frame_zoom::kind::width, 0}; },
+       "the zoom is a view 0.01 to 100000 view units wide"},
+      {"a zoom not a number",
+       [](frame_export_settings& s) { s.zoom = {frame_zoom::kind::width, std::nan("")}; },
+       "the zoom is a view"},
       {"sheet too wide",
        [](frame_export_settings& s) {
          s.width = 8192;
@@ -133,11 +139,14 @@ TEST(FrameExportSettings, SheetsTooLargeForBrowsersAreWarnedOfWithWhatFits) {
   }
 }
 
-TEST(FrameExportSettings, AutomaticWarmUpIsTheLifespanAndTheAtlasSitsBesideTheSheet) {
+TEST(FrameExportSettings, AutomaticWarmUpIsTheLongestLifespanAndTheAtlasSitsBesideTheSheet) {
   standard_emitter effect = make_default_emitter();
   frame_export_settings s = sheet();
-  s.warmup.reset();
+  EXPECT_FALSE(s.warmup.has_value());
   EXPECT_EQ(warmup_steps(s, effect), 120);
+  effect.lifespan_max = 300;
+  EXPECT_EQ(warmup_steps(s, effect), 300);
+  effect.lifespan_max.reset();
   effect.lifespan = -5;
   EXPECT_EQ(warmup_steps(s, effect), 0);
   // A lifespan range: the longest, so that every particle has lived a life.

@@ -25,10 +25,11 @@ TEST(RenderRequest, OnlyTheEffectAndTheSheetGiveTheDefaults) {
   EXPECT_EQ(s.path, "out.png");
   EXPECT_EQ(s.frames, 32);
   EXPECT_EQ(s.every, 2);
-  EXPECT_EQ(s.warmup, 0);
+  // The effect's longest lifespan, so that the first frames are not empty.
+  EXPECT_FALSE(s.warmup.has_value());
   EXPECT_EQ(s.width, 256);
   EXPECT_EQ(s.height, 256);
-  EXPECT_EQ(s.zoom_choice, 0);
+  EXPECT_EQ(s.zoom.how, frame_zoom::kind::effect);
   EXPECT_TRUE(s.background.transparent);
   EXPECT_EQ(s.columns, 0);
   EXPECT_FALSE(s.loop);
@@ -77,13 +78,35 @@ TEST(RenderRequest, EveryOptionInAnyOrder) {
   EXPECT_FALSE(s.warmup.has_value());
   EXPECT_EQ(s.width, 640);
   EXPECT_EQ(s.height, 480);
-  EXPECT_EQ(s.zoom_choice, 1);
+  EXPECT_EQ(s.zoom.how, frame_zoom::kind::width);
+  EXPECT_EQ(s.zoom.width, 4);
   EXPECT_FALSE(s.background.transparent);
   EXPECT_EQ(s.background.red, 0x1a);
   EXPECT_EQ(s.background.green, 0x2b);
   EXPECT_EQ(s.background.blue, 0x3c);
   EXPECT_EQ(s.columns, 4);
   EXPECT_EQ(parse({"fx.spe", "--sheet", "a.png", "--warmup", "120"}).settings.warmup, 120);
+}
+
+TEST(RenderRequest, TheZoomIsAPresetAWidthOrTheFitToTheEffect) {
+  struct zoom_case {
+    const char* text;
+    frame_zoom::kind how;
+    double width;
+  };
+  const zoom_case cases[] = {
+      {"8x6", frame_zoom::kind::width, 8},   {"4x3", frame_zoom::kind::width, 4},
+      {"fit", frame_zoom::kind::fit, 8},     {"2.5", frame_zoom::kind::width, 2.5},
+      {"12", frame_zoom::kind::width, 12},   {"0.01", frame_zoom::kind::width, 0.01},
+  };
+  for (const zoom_case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const frame_zoom zoom = parse({"fx.spe", "--sheet", "a.png", "--zoom", c.text}).settings.zoom;
+    EXPECT_EQ(zoom.how, c.how);
+    if (c.how == frame_zoom::kind::width) {
+      EXPECT_EQ(zoom.width, c.width);
+    }
+  }
 }
 
 TEST(RenderRequest, UsageErrorsSayWhatIsWrong) {
@@ -113,7 +136,13 @@ TEST(RenderRequest, UsageErrorsSayWhatIsWrong) {
       {{"fx.spe", "--sheet", "a.png", "--size", "10x"}, "whole number"},
       {{"fx.spe", "--sheet", "a.png", "--size", "9000x10"}, "pixels a side"},
       {{"fx.spe", "--sheet", "a.png", "--size", "8000x8000", "--frames", "64"}, "the sheet would be"},
-      {{"fx.spe", "--sheet", "a.png", "--zoom", "2x1"}, "8x6 or 4x3"},
+      {{"fx.spe", "--sheet", "a.png", "--zoom", "2x1"}, "8x6, 4x3, fit or a width"},
+      {{"fx.spe", "--sheet", "a.png", "--zoom", "2,5"}, "8x6, 4x3, fit or a width"},
+      {{"fx.spe", "--sheet", "a.png", "--zoom", "-3"}, "8x6, 4x3, fit or a width"},
+      {{"fx.spe", "--sheet", "a.png", "--zoom", "nan"}, "8x6, 4x3, fit or a width"},
+      {{"fx.spe", "--sheet", "a.png", "--zoom", "0"}, "0.01 to 100000 view units wide"},
+      {{"fx.spe", "--sheet", "a.png", "--zoom", "1e9"}, "8x6, 4x3, fit or a width"},
+      {{"fx.spe", "--sheet", "a.png", "--zoom", "200000"}, "0.01 to 100000 view units wide"},
       {{"fx.spe", "--sheet", "a.png", "--background", "black"}, "#RRGGBB"},
       {{"fx.spe", "--sheet", "a.png", "--background", "#12345g"}, "#RRGGBB"},
       {{"fx.spe", "--sheet", "a.png", "--columns", "0"}, "at least 1"},

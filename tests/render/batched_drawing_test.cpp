@@ -109,7 +109,7 @@ TEST_F(BatchedDrawing, HandMadeScenesLookAsTheImmediateLoopDrawsThem) {
   struct scene_case {
     const char* label;
     std::vector<particle> particles;
-    int projection;
+    float zoom;
   };
   const scene_case cases[] = {
       {"mixed textures in runs and singly",
@@ -117,15 +117,15 @@ TEST_F(BatchedDrawing, HandMadeScenesLookAsTheImmediateLoopDrawsThem) {
         make_particle(-1, 1, 1.5f, ring, faint_green), make_particle(-0.5f, 1, 1.5f, dot, opaque_white),
         make_particle(0, 1, 1.5f, ring, half_red), make_particle(0.5f, 1, 1.5f, ring, opaque_white),
         make_particle(1, 1, 1.5f, 0, faint_green), make_particle(1.5f, 1, 1.5f, dot, half_red)},
-       0},
+       8},
       {"overlaps in both orders",
        {make_particle(-1, -1, 2, dot, {255, 0, 0, 200}), make_particle(-0.5f, -1, 2, ring, {0, 0, 255, 200}),
         make_particle(1, -1, 2, ring, {0, 0, 255, 200}), make_particle(1.5f, -1, 2, dot, {255, 0, 0, 200})},
-       0},
+       8},
       {"alpha 0 and 255 over each other",
        {make_particle(0, 0, 2.5f, ring, opaque_white), make_particle(0, 0, 2.5f, dot, invisible),
         make_particle(0.75f, 0.25f, 1, 0, {0, 255, 255, 255}), make_particle(0.75f, 0.25f, 1, dot, invisible)},
-       0},
+       8},
       // Nothing is depth-tested, so depth shows only where it takes a
       // particle out of the view's depth range (z from -2 to 1) or back in.
       {"lifted by depth and moved along z",
@@ -136,20 +136,20 @@ TEST_F(BatchedDrawing, HandMadeScenesLookAsTheImmediateLoopDrawsThem) {
           p.position.z = -1;
           return p;
         }()},
-       0},
+       8},
       {"across the edges of the view",
        {make_particle(4, 3, 1, dot, opaque_white), make_particle(-4, 0.5f, 1.5f, ring, half_red),
         make_particle(0.25f, -3, 2, dot, opaque_white), make_particle(3.9375f, -2.9375f, 0.5f, 0, half_red),
         make_particle(0, 0, 1, ring, opaque_white)},
-       0},
+       8},
       {"in the 4x3 view",
        {make_particle(-1, 0, 1.5f, dot, opaque_white), make_particle(-0.5f, 0.25f, 1.5f, ring, half_red),
         make_particle(2, 1.5f, 1, dot, opaque_white)},
-       1},
+       4},
   };
   for (const scene_case& c : cases) {
     SCOPED_TRACE(c.label);
-    canvas->document().session().choose_zoom("Change Perspective Matrix", c.projection);
+    gui::set_up_live_emitter([&](standard_emitter& e) { e.zoom = c.zoom; });
     gui::set_up_live_emitter([&](standard_emitter& e) { e.particles = c.particles; });
     EXPECT_TRUE(same_picture(batched_frame(canvas), reference_frame(canvas)));
   }

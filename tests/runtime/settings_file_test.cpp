@@ -97,6 +97,18 @@ TEST(SettingsFile, TheDefaultEffectStillWritesTheFileOf258Bytes) {
   EXPECT_EQ(written(same_ends), default_emitter_file);
 }
 
+// A file keeps the zoom its effect was designed at; files from before the
+// zoom was kept open at "8x6", as they always did.
+TEST(SettingsFile, TheZoomIsKeptAndAFileWithoutOneOpensAtEightBySix) {
+  EXPECT_EQ(std::string(default_emitter_file).find("zoom"), std::string::npos);
+  EXPECT_EQ(default_as_read().zoom, 8.0f);
+  emitter_settings zoomed;
+  zoomed.zoom = 2.5f;
+  const std::string text = written(zoomed);
+  EXPECT_NE(text.find("\nzoom: 2.5\n"), std::string::npos) << text;
+  EXPECT_EQ(read_back(text).zoom, 2.5f);
+}
+
 TEST(SettingsFile, APerSecondRateIsWrittenWithTheNearestWholeEmitRateForOlderReaders) {
   emitter_settings settings;
   settings.rate = 150;
@@ -121,6 +133,7 @@ TEST(SettingsFile, ANumberItsSettingCannotTakeKeepsTheDefaultAndIsReported) {
       {"frames_x: 0", "frames_x: 0"},
       {"burst_count: -4", "burst_count: -4"},
       {"seed: 4294967296", "seed: 4294967296"},
+      {"zoom: 0", "zoom: 0"},
   };
   const emitter_settings defaults = default_as_read();
   for (const unfit_case& c : cases) {

@@ -8,7 +8,7 @@
 #include <wx/filefn.h>
 
 #include "app/my_frame.h"
-#include "render/aspect_choices.h"
+#include "render/zoom_presets.h"
 #include "view/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 #include "tests/images/test_images.h"
@@ -83,35 +83,37 @@ TEST_F(FrameLoop, FirstPaintSetsUpTheEightBySixViewAndBlending) {
   EXPECT_EQ(dst, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-TEST_F(FrameLoop, ProjectionChoicesGiveTheirOrthoBoxes) {
+TEST_F(FrameLoop, ZoomsGiveTheirOrthoBoxes) {
   resize_view(wxSize(400, 300));
   struct projection_case {
-    int choice;
+    float zoom;
     matrix expected;
   };
   const projection_case cases[] = {
-      {0, ortho(-4, 4, -3, 3, -1, 2)},
-      {1, ortho(-2, 2, -1.5, 1.5, -1, 2)},
-      {7, ortho(-2, 2, -1.5, 1.5, -1, 2)},   // any choice but 0 is "4x3"
-      {-1, ortho(-2, 2, -1.5, 1.5, -1, 2)},
-      {0, ortho(-4, 4, -3, 3, -1, 2)},       // and back restores the first view exactly
+      {8, ortho(-4, 4, -3, 3, -1, 2)},
+      {4, ortho(-2, 2, -1.5, 1.5, -1, 2)},
+      {2.5f, ortho(-1.25, 1.25, -0.9375, 0.9375, -1, 2)},   // any width between
+      {100, ortho(-50, 50, -37.5, 37.5, -1, 2)},
+      {8, ortho(-4, 4, -3, 3, -1, 2)},       // and back restores the first view exactly
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.choice);
-    canvas->document().session().choose_zoom("Change Perspective Matrix", c.choice);
+    SCOPED_TRACE(c.zoom);
+    gui::set_up_live_emitter([&](standard_emitter& e) { e.zoom = c.zoom; });
     expect_matrix_near(current_projection(), c.expected);
     GLint mode = 0;
     glGetIntegerv(GL_MATRIX_MODE, &mode);
     EXPECT_EQ(mode, GL_MODELVIEW);
   }
-  EXPECT_STREQ(aspect_choices[0], "8x6");
-  EXPECT_STREQ(aspect_choices[1], "4x3");
+  EXPECT_STREQ(zoom_presets[0].name, "8x6");
+  EXPECT_EQ(zoom_presets[0].view_width, 8);
+  EXPECT_STREQ(zoom_presets[1].name, "4x3");
+  EXPECT_EQ(zoom_presets[1].view_width, 4);
 }
 
 TEST_F(FrameLoop, SetUpRunsOnceOverManyPaints) {
   resize_view(wxSize(400, 300));
   // A second set-up would bring the "8x6" projection back.
-  canvas->document().session().choose_zoom("Change Perspective Matrix", 1);
+  gui::set_up_live_emitter([](standard_emitter& e) { e.zoom = 4; });
   int paints = 0;
   canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) { ++paints; e.Skip(); });
   EXPECT_TRUE(gui::pump_until([&] { return paints >= 20; }));
