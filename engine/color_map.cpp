@@ -37,18 +37,25 @@ color_map::color_map(std::vector<color_point> points) : points_(std::move(points
     slopes_.push_back(slope_between(points_[i], points_[i + 1]));
   }
   slopes_.push_back({});
+  reachable_ = static_cast<std::size_t>(
+      std::find_if(points_.begin() + 1, points_.end(),
+                   [](const color_point& p) { return std::isnan(p.key); }) -
+      points_.begin());
 }
 
 int color_map::segment_index(float t) const {
   float clamped = t;
   if (clamped > 1) clamped = 1;
   if (!(clamped >= 0)) clamped = 0;
-  int count = 0;
-  for (const color_point& point : points_) {
-    if (!(point.key <= clamped)) break;
-    ++count;
-  }
-  return count - 1;
+  // The segment of the last point of the leading run whose keys are at most
+  // `clamped`. The first key is 0, which every `clamped` reaches; after it
+  // the keys ascend up to the first NaN, which ends the run, so a binary
+  // search finds what a walk from the front would, in a step's time however
+  // many points a file gives.
+  const auto past = std::partition_point(
+      points_.begin() + 1, points_.begin() + reachable_,
+      [clamped](const color_point& p) { return p.key <= clamped; });
+  return static_cast<int>(past - points_.begin()) - 1;
 }
 
 color4 color_map::color_at(float t) const {

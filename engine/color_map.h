@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/color4.h"
@@ -41,6 +42,9 @@ class color_map {
  private:
   std::vector<color_point> points_;
   std::vector<color4> slopes_;
+  // The points before the first NaN key after the first point: no `t`
+  // reaches beyond them.
+  std::size_t reachable_ = 0;
 };
 
 }  // namespace brismere

@@ -32,15 +32,16 @@ size_curve::size_curve(std::vector<size_point> points) : points_(std::move(point
 float size_curve::factor_at(float t) const {
   const float at = clamped_key(t);
   if (at <= points_.front().key) return points_.front().factor;
-  for (std::size_t i = 1; i < points_.size(); ++i) {
-    const size_point& to = points_[i];
-    if (at > to.key) continue;
-    const size_point& from = points_[i - 1];
-    const float span = to.key - from.key;
-    if (span <= 0) return to.factor;
-    return from.factor + (to.factor - from.factor) * ((at - from.key) / span);
-  }
-  return points_.back().factor;
+  // The first point from the second on whose key is not below `at`: the
+  // keys ascend, so a binary search finds it in a step's time however many
+  // points a file gives.
+  const auto to = std::partition_point(points_.begin() + 1, points_.end(),
+                                       [at](const size_point& p) { return at > p.key; });
+  if (to == points_.end()) return points_.back().factor;
+  const size_point& from = *(to - 1);
+  const float span = to->key - from.key;
+  if (span <= 0) return to->factor;
+  return from.factor + (to->factor - from.factor) * ((at - from.key) / span);
 }
 
 bool same_points(const std::vector<size_point>& a, const std::vector<size_point>& b) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brismere {
@@ -155,6 +156,45 @@ TEST(ColorMapEvaluation, EqualKeysSelectTheLaterPoint) {
 TEST(ColorMapEvaluation, TwoNegativeKeysNeverSelectTheFirstPoint) {
   const color_map map({{-0.5f, {1, 0, 0, 0}}, {-0.2f, {2, 0, 0, 0}}, {0.4f, {3, 0, 0, 0}}});
   for (float t : {-1.0f, -0.2f, 0.0f, 0.2f, 0.4f, 1.0f, nan}) EXPECT_GE(map.segment_index(t), 1) << t;
+}
+
+// The segment a walk from the front gives: the last point of the leading
+// run of keys at most the clamped `t`.
+int walked_segment(const color_map& map, float t) {
+  const float clamped = t > 1 ? 1 : (t >= 0 ? t : 0);
+  int count = 0;
+  for (const color_point& point : map.points()) {
+    if (!(point.key <= clamped)) break;
+    ++count;
+  }
+  return count - 1;
+}
+
+// The search finds the walk's segment for any map a file can give: equal
+// keys, negative and NaN keys, keys beyond 1, and the most points a file
+// holds.
+TEST(ColorMapEvaluation, SegmentIndexIsTheWalkFromTheFront) {
+  std::vector<color_point> most;
+  for (int i = 0; i < 4096; ++i) most.push_back({float(i % 1000) / 999, {float(i), 0, 0, 0}});
+  const std::vector<std::pair<std::string, color_map>> maps = {
+      {"default", three_point_map()},
+      {"equal keys", color_map({{0, {}}, {0.5f, {}}, {0.5f, {}}, {0.5f, {}}, {1, {}}})},
+      {"negative keys", color_map({{-0.5f, {}}, {-0.2f, {}}, {-0.1f, {}}, {0.4f, {}}})},
+      {"NaN keys", color_map({{0.5f, {}}, {nan, {}}, {0.2f, {}}, {nan, {}}, {0.7f, {}}})},
+      {"one NaN key", color_map({{0.5f, {}}, {nan, {}}, {0.2f, {}}})},
+      {"keys beyond 1", color_map({{0.1f, {}}, {2, {}}, {0.6f, {}}, {inf, {}}})},
+      {"one point", color_map(std::vector<color_point>{{0.3f, {}}})},
+      {"most points", color_map(most)},
+  };
+  for (const auto& [name, map] : maps) {
+    SCOPED_TRACE(name);
+    for (float t : {-inf, -1.0f, 0.0f, 0.1f, 0.2f, 0.4f, 0.5f, 0.6f, 0.7f, 1.0f, 2.0f, inf, nan})
+      EXPECT_EQ(walked_segment(map, t), map.segment_index(t)) << t;
+    for (int i = 0; i <= 2000; ++i) {
+      const float t = float(i) / 2000;
+      ASSERT_EQ(walked_segment(map, t), map.segment_index(t)) << t;
+    }
+  }
 }
 
 TEST(ColorMapEvaluation, PackingWrapsInsteadOfClamping) {

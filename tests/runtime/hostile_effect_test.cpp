@@ -5,12 +5,17 @@
 // particle limit, and a one-shot among them ends.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "brismere/runtime.h"
 #include "engine/standard_emitter.h"
+#include "runtime/color_map_reader.h"
+#include "runtime/emitter_reader.h"
+#include "runtime/size_map_reader.h"
 
 namespace brismere {
 
@@ -67,6 +72,26 @@ TEST(HostileEffects, ABurstOfABillionIsHeldAtTheLimitAndAOneShotEnds) {
   EXPECT_LE(steps, 71);
   for (int step = 0; step < 100; ++step) explosion.step();
   EXPECT_EQ(explosion.particle_count(), 0u);
+}
+
+// The file with every value huge and the largest colour and size maps a
+// file can hold, with a lifespan range, so that every particle looks up its
+// own colour and size each step: the maps are read up to their caps, and
+// the instance steps the most particles it holds through them. (Each lookup
+// searches the map; it walked it, which made such a step take seconds.)
+TEST(HostileEffects, TheLargestMapsWithALifespanRangeLoadAndStep) {
+  const std::string path =
+      BRISMERE_SOURCE_DIR "/tests/corpus/spe/every-value-huge-largest-maps.spe";
+  const standard_emitter read = read_standard_emitter(path);
+  ASSERT_EQ(read.color_fun.points().size(), max_color_map_points);
+  ASSERT_EQ(read.size_fun->points().size(), max_size_map_points);
+  ASSERT_NE(read.lifespan_max, std::optional<std::int32_t>(read.lifespan));
+  instance huge(effect::from_file(path));
+  for (int step = 0; step < 3; ++step) {
+    huge.step();
+    ASSERT_EQ(huge.particle_count(), max_live_particles);
+    ASSERT_EQ(huge.drawn_particles().size, max_live_particles);
+  }
 }
 
 }  // namespace brismere
