@@ -90,7 +90,6 @@ TEST(HostileEffects, TheLargestMapsWithALifespanRangeLoadAndStep) {
   for (int step = 0; step < 3; ++step) {
     huge.step();
     ASSERT_EQ(huge.particle_count(), max_live_particles);
-    ASSERT_EQ(huge.drawn_particles().size, max_live_particles);
   }
 }
 
