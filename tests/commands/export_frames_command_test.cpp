@@ -108,8 +108,9 @@ TEST_F(ExportFramesCommand, TheMenuItemFollowsPrintScreenAndQuitStaysLast) {
   wxMenu* file = gui::main_frame()->GetMenuBar()->GetMenu(0);
   std::vector<int> ids;
   for (const wxMenuItem* item : file->GetMenuItems()) ids.push_back(item->GetId());
-  EXPECT_EQ(ids, (std::vector<int>{id_open, id_open_recent, id_save, id_save_as, wxID_SEPARATOR,
-                                   id_print_screen, id_export_frames, wxID_SEPARATOR, id_quit}));
+  EXPECT_EQ(ids, (std::vector<int>{id_new, id_new_from_template, id_open, id_open_recent, id_save,
+                                   id_save_as, wxID_SEPARATOR, id_print_screen, id_export_frames,
+                                   wxID_SEPARATOR, id_quit}));
   EXPECT_EQ(file->FindItem(id_export_frames)->GetItemLabelText(),
             wxString::FromUTF8("Export Frames\u2026"));
 }
