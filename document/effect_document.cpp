@@ -1,32 +1,13 @@
 #include "document/effect_document.h"
 
 #include <random>
-#include <locale>
-#include <sstream>
 #include <utility>
 
 #include "engine/default_emitter.h"
 #include "engine/path_simplification.h"
+#include "runtime/emitter_writer.h"
 
 namespace brismere {
-
-namespace {
-
-// A number as a file's six significant digits hold it: a recorded path is
-// kept so, and replays bit for bit the same from the file it is exported to.
-float as_file_holds(float number) {
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
-  out.precision(6);
-  out << number;
-  std::istringstream in(out.str());
-  in.imbue(std::locale::classic());
-  float read = number;
-  in >> read;
-  return read;
-}
-
-}  // namespace
 
 effect_document::effect_document(texture_binding textures, nanoseconds now)
     : emitter_(make_default_emitter()), session_(emitter_, std::move(textures)), playback_(now) {}
@@ -69,8 +50,8 @@ void effect_document::hold_emitter_at(double x, double y) {
   if (!recording_) return;
   // Held where the recorded path will put it, so that the recording emits
   // what its replay does.
-  emitter_.held_place = path_point{as_file_holds(float(x - double(emitter_.position.x))),
-                                   as_file_holds(float(y - double(emitter_.position.y)))};
+  emitter_.held_place = path_point{as_written(float(x - double(emitter_.position.x))),
+                                   as_written(float(y - double(emitter_.position.y)))};
 }
 
 void effect_document::clear_path() {

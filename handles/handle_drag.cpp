@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "runtime/emitter_writer.h"
+
 namespace brismere {
 
 namespace {
@@ -68,17 +70,17 @@ void handle_drag::move_to(view_point mouse, emitter_settings& settings) const {
   const double from_y = to.y - settings.position.y;
   switch (handle_) {
     case handle_kind::emitter:
-      settings.position.x = float(to.x);
-      settings.position.y = float(to.y);
+      settings.position.x = as_written(float(to.x));
+      settings.position.y = as_written(float(to.y));
       break;
     case handle_kind::force:
       // The force pushes along -(cos dir, sin dir): dir points away from the tip.
-      settings.dir = angle_of(-from_x, -from_y);
-      settings.g = float(std::hypot(from_x, from_y) / force_arrow_scale);
+      settings.dir = as_written(angle_of(-from_x, -from_y));
+      settings.g = as_written(float(std::hypot(from_x, from_y) / force_arrow_scale));
       break;
     case handle_kind::launch:
       // A drag onto the emitter itself has no direction; the cone keeps its own.
-      if (from_x != 0 || from_y != 0) settings.launch_dir = angle_of(from_x, from_y);
+      if (from_x != 0 || from_y != 0) settings.launch_dir = as_written(angle_of(from_x, from_y));
       break;
     case handle_kind::none:
       break;

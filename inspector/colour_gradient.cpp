@@ -14,6 +14,7 @@
 #include "engine/standard_emitter.h"
 #include "inspector/point_field.h"
 #include "inspector/stop_bar.h"
+#include "runtime/emitter_writer.h"
 #include "runtime/numeric_entry.h"
 
 namespace brismere {
@@ -123,7 +124,9 @@ void colour_gradient::edit_points(const char* name, std::vector<color_point> poi
 
 void colour_gradient::add_point_at(float key) {
   const color_map& map = context_.session.emitter().color_fun;
-  const color_point added{key, map.color_at(key)};
+  const color4 there = map.color_at(key);
+  const color_point added{as_written(key), {as_written(there.r), as_written(there.g),
+                                            as_written(there.b), as_written(there.a)}};
   std::vector<color_point> all = points();
   all.push_back(added);
   edit_points("Add Color Point", std::move(all), added);
@@ -132,7 +135,7 @@ void colour_gradient::add_point_at(float key) {
 void colour_gradient::move_selected_to(float key) {
   std::vector<color_point> all = points();
   color_point& moved = all[std::size_t(selected_)];
-  moved.key = key;
+  moved.key = as_written(key);
   const color_point kept = moved;
   edit_points("Change Color Point", std::move(all), kept);
 }

@@ -9,6 +9,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
+#include "runtime/emitter_writer.h"
+
 namespace brismere {
 
 namespace {
@@ -60,7 +62,7 @@ size_point curve_plot::point_at(const wxPoint& place) const {
   const wxRect area = plot_area();
   const float key = float(place.x - area.x) / float(std::max(1, area.width - 1));
   const float up = float(area.GetBottom() - place.y) / float(std::max(1, area.height - 1));
-  return {std::clamp(key, 0.0f, 1.0f), std::max(0.0f, up * top_factor())};
+  return {as_written(std::clamp(key, 0.0f, 1.0f)), as_written(std::max(0.0f, up * top_factor()))};
 }
 
 int curve_plot::point_under(const wxPoint& place) const {

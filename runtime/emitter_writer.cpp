@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ios>
 #include <locale>
+#include <sstream>
 #include <vector>
 
 #include "engine/emission_timing.h"
@@ -44,6 +45,23 @@ class file_number_format {
 double nearest_whole_rate(const emitter_settings& emitter) {
   return std::round(double(*emitter.rate) / steps_per_second);
 }
+
+}  // namespace
+
+float as_written(float number) {
+  std::ostringstream out;
+  {
+    const file_number_format format(out);
+    out << number;
+  }
+  std::istringstream in(out.str());
+  in.imbue(std::locale::classic());
+  float read = number;
+  in >> read;
+  return read;
+}
+
+namespace {
 
 void write_value(std::ostream& out, const setting_row& row, double value) {
   switch (row.kind) {

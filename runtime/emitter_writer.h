@@ -20,6 +20,12 @@ namespace brismere {
 // to check.
 void write_standard_emitter(std::ostream& out, const emitter_settings& emitter);
 
+// A number as a written file holds it: what the reader gives back after the
+// writer's six significant digits. Values that come from a gesture (a drag,
+// the mouse wheel) are kept so, so that the effect saved and opened again
+// plays bit for bit as the one that was shown.
+float as_written(float number);
+
 // Writes the "<color_map>" block: one line "key :: ( r , g , b , a )" a point.
 std::ostream& write_color_map(std::ostream& out, const color_map& map);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/setting_table.h"
+#include "runtime/emitter_writer.h"
 #include "view/test_gl_canvas.h"
 
 namespace brismere {
@@ -36,7 +37,7 @@ void wheel_zoom::OnWheel(wxMouseEvent& event) {
                                   row.lowest, row.highest);
   document.session().edit_in_gesture(
       std::string("Change ") + row.label,
-      [width](standard_emitter& emitter) { emitter.zoom = float(width); });
+      [width](standard_emitter& emitter) { emitter.zoom = as_written(float(width)); });
   turning_ = true;
   rest_.StartOnce(gesture_pause_ms);
   // Paused, the view is drawn only when asked.

@@ -26,7 +26,8 @@ void register_wx_image_codecs() {
                       },
                       [type](const pixel_image& image, const std::string& file) {
                         return encode_wx_image(image, type, file);
-                      }};
+                      },
+                      nullptr};
     if (type == wxBITMAP_TYPE_GIF) codec.encode_animation = encode_wx_gif_animation;
     register_image_codec(entry.format, std::move(codec));
   }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/emission_shape.h"
 #include "handles/handle_drag.h"
 #include "handles/handle_layout.h"
+#include "runtime/emitter_reader.h"
+#include "runtime/emitter_writer.h"
 
 namespace brismere {
 
@@ -25,6 +28,15 @@ emitter_settings moved_emitter() {
   emitter_settings settings;
   settings.position = {1.5f, -0.5f, 0};
   return settings;
+}
+
+// The settings as a saved file gives them back.
+emitter_settings saved_and_opened(const emitter_settings& settings) {
+  std::ostringstream out;
+  write_standard_emitter(out, settings);
+  const std::string text = out.str();
+  text_cursor cursor = text.cbegin();
+  return parse_standard_emitter(cursor, text.cend());
 }
 
 }  // namespace
@@ -136,6 +148,17 @@ TEST(HandleDrag, PutsTheHandleWhereTheMouseTakesIt) {
     const handle_drag drag(c.handle, before, grabbed);
     drag.move_to(c.mouse_to, settings);
     EXPECT_EQ(drag_edit_name(c.handle), c.edit);
+    // Saved and opened again, what the drag made is bit for bit the same.
+    const emitter_settings opened = saved_and_opened(settings);
+    const emitter_settings untouched = moved_emitter();
+    for (const auto value : {&emitter_settings::dir, &emitter_settings::g,
+                             &emitter_settings::launch_dir}) {
+      if (settings.*value != untouched.*value) {
+        EXPECT_EQ(opened.*value, settings.*value);
+      }
+    }
+    EXPECT_EQ(opened.position.x, settings.position.x);
+    EXPECT_EQ(opened.position.y, settings.position.y);
 
     const handle_layout after = layout_of(settings);
     const view_point wanted{c.mouse_to.x - c.grab_from_handle.x,

@@ -461,7 +461,9 @@ TEST_F(RenderCommand, TexturesComeFromTheWorkingFolderThenBesideTheEffectThenThe
         for (int channel = 0; channel < 3; ++channel) sums[channel] += picture.pixel(x, y)[channel];
     EXPECT_GT(sums[c.channel], 1000);
     for (int channel = 0; channel < 3; ++channel) {
-      if (channel != c.channel) EXPECT_EQ(sums[channel], 0) << "channel " << channel;
+      if (channel != c.channel) {
+        EXPECT_EQ(sums[channel], 0) << "channel " << channel;
+      }
     }
   }
 }

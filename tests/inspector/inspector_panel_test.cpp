@@ -139,7 +139,9 @@ TEST_F(InspectorPanel, ATypedValueIsOneEditThatReachesTheEffectAndTheParamEditor
     EXPECT_EQ(session().history().undo_count(), edits + 1);
     EXPECT_EQ(session().history().undo_name(), std::string("Change ") + row.label);
     EXPECT_EQ(frame->GetTitle().utf8_string().front(), '*');
-    if (c.dialog_field) EXPECT_EQ(text(params->*c.dialog_field), c.dialog_shows);
+    if (c.dialog_field) {
+      EXPECT_EQ(text(params->*c.dialog_field), c.dialog_shows);
+    }
     gui::send_menu(frame, id_undo);
     EXPECT_TRUE(is_default(row, *emitter));
     EXPECT_EQ(text(number->text()), before);

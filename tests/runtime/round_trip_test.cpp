@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -91,6 +92,30 @@ TEST_F(RoundTripTest, WrittenEmittersReadBackAsWrittenToSixDigits) {
                             original.lifespan};
     expect_values(read, expected, six_digits);
     EXPECT_TRUE(cursor == text.cend() - (c.crlf ? 4 : 2));
+  }
+}
+
+// What a gesture leaves (a wheel zoom, a dragged handle, a point put down
+// on a curve) is kept as the file will hold it, so that an effect saved and
+// opened again is bit for bit the one that was shown, and keeping it so twice
+// changes nothing.
+TEST_F(RoundTripTest, ANumberAsWrittenIsExactlyWhatTheFileGivesBack) {
+  const float numbers[] = {6.0105184f, 1.0f / 3, -2.7182817f, 1.2345678e-7f, 98765.4321f,
+                           3.5e9f,     0,        0.045f,      8};
+  for (const float number : numbers) {
+    SCOPED_TRACE(number);
+    standard_emitter original = make_default_emitter();
+    original.dir = as_written(number);
+    original.g = as_written(-number);
+    std::ostringstream out;
+    write_standard_emitter(out, original);
+    const std::string text = out.str();
+    text_cursor cursor = text.cbegin();
+    const standard_emitter read = parse_standard_emitter(cursor, text.cend());
+    EXPECT_EQ(read.dir, original.dir);
+    EXPECT_EQ(read.g, original.g);
+    EXPECT_EQ(as_written(original.dir), original.dir);
+    EXPECT_NEAR(original.dir, number, std::abs(number) * six_digits);
   }
 }
 

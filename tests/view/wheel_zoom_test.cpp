@@ -9,6 +9,7 @@
 
 #include "app/my_frame.h"
 #include "dialogs/persp_matrix_dialog.h"
+#include "runtime/emitter_writer.h"
 #include "view/test_gl_canvas.h"
 #include "view/wheel_zoom.h"
 #include "tests/gui/gui_harness.h"
@@ -65,6 +66,8 @@ TEST_F(WheelZoom, EachTurnZoomsAboutTheMiddleAndIsOneStepToUndo) {
   turn_wheel(canvas, 3);
   ASSERT_TRUE(gui::pump_until([&] { return zoom_of(canvas) < 6.1f; }));
   EXPECT_NEAR(zoom_of(canvas), 8 / (1.1 * 1.1 * 1.1), 1e-4);
+  // Kept as a saved file holds it, so that saving changes nothing.
+  EXPECT_EQ(as_written(zoom_of(canvas)), zoom_of(canvas));
   // The view still centres the scene's origin, and shows the new width.
   const view_box shown = canvas->ShownView();
   EXPECT_NEAR(shown.left + shown.right, 0, 1e-9);
