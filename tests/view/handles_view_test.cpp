@@ -13,7 +13,6 @@
 #include <wx/spinctrl.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include "app/my_frame.h"
 #include "brismere/runtime.h"
@@ -24,6 +23,7 @@
 #include "view/test_gl_canvas.h"
 #include "tests/gui/file_dialog_answer.h"
 #include "tests/gui/gui_harness.h"
+#include "tools/gui_driver/pointer_drag.h"
 #include "tests/images/test_images.h"
 
 namespace brismere {
@@ -183,21 +183,7 @@ class HandlesTest : public testing::Test {
   // A user's drag with `button` from `from` to `to` (the view's pixels), in
   // small moves, through the toolkit's own mouse events.
   void drag(wxPoint from, wxPoint to, int button = wxMOUSE_BTN_LEFT) {
-    wxUIActionSimulator mouse;
-    const auto move_to = [&](wxPoint p) {
-      const wxPoint screen = canvas->ClientToScreen(p);
-      mouse.MouseMove(screen.x, screen.y);
-      gui::pump(gui::milliseconds(30));
-    };
-    move_to(from);
-    mouse.MouseDown(button);
-    gui::pump(gui::milliseconds(30));
-    constexpr int moves = 8;
-    for (int i = 1; i <= moves; ++i) {
-      move_to(from + wxPoint((to.x - from.x) * i / moves, (to.y - from.y) * i / moves));
-    }
-    mouse.MouseUp(button);
-    gui::pump(gui::milliseconds(50));
+    gui::drag_with_pointer(canvas, from, to, button, 8);
   }
 
   std::string title() const { return frame->GetTitle().utf8_string(); }
