@@ -245,6 +245,33 @@ TEST_F(HandlesTest, DraggingTheCrossMovesThePictureByTheDraggedDistance) {
   EXPECT_EQ(imported.pixels, moved_frame.pixels);
 }
 
+// A press on the cross right after a click on it is a double click to the
+// toolkit (both presses reach the X server within its double-click time);
+// it takes the cross all the same, as a user who clicks and then drags at
+// once expects, and the click alone changed nothing.
+TEST_F(HandlesTest, ADragRightAfterAClickOnTheCrossMovesIt) {
+  int double_clicks = 0;
+  const auto count = [&double_clicks](wxMouseEvent& event) {
+    event.Skip();
+    ++double_clicks;
+  };
+  canvas->Bind(wxEVT_LEFT_DCLICK, count);
+  const std::size_t edits = session->history().undo_count();
+  const wxPoint cross = pixel_of(0, 0);
+  gui::click_with_pointer(canvas, cross, wxMOUSE_BTN_LEFT);
+  const wxPoint moved(80, -40);
+  drag(cross, cross + moved);
+  canvas->Unbind(wxEVT_LEFT_DCLICK, count);
+
+  ASSERT_EQ(double_clicks, 1);
+  const view_point expected = dragged(moved);
+  const standard_emitter& emitter = canvas->document().emitter();
+  EXPECT_NEAR(emitter.position.x, expected.x, 1e-5);
+  EXPECT_NEAR(emitter.position.y, expected.y, 1e-5);
+  EXPECT_EQ(session->history().undo_count(), edits + 1);
+  EXPECT_EQ(session->history().undo_name(), "Move Emitter");
+}
+
 // The arrow's tip dragged to two units straight up from the emitter turns the
 // force upward (270 degrees: it pushes away from its direction) at twice the
 // default strength, and the open parameter editor shows it.
