@@ -186,6 +186,16 @@ class HandlesTest : public testing::Test {
     gui::drag_with_pointer(canvas, from, to, button, 8);
   }
 
+  // The emitter stands at `place`, moved there by one edit since there were
+  // `edits`.
+  void expect_one_move_of_the_emitter_to(view_point place, std::size_t edits) const {
+    const standard_emitter& emitter = canvas->document().emitter();
+    EXPECT_NEAR(emitter.position.x, place.x, 1e-5);
+    EXPECT_NEAR(emitter.position.y, place.y, 1e-5);
+    EXPECT_EQ(session->history().undo_count(), edits + 1);
+    EXPECT_EQ(session->history().undo_name(), "Move Emitter");
+  }
+
   std::string title() const { return frame->GetTitle().utf8_string(); }
 
   TestGLCanvas* canvas = nullptr;
@@ -214,12 +224,8 @@ TEST_F(HandlesTest, DraggingTheCrossMovesThePictureByTheDraggedDistance) {
   const wxPoint moved(80, -40);
   drag(grab, grab + moved);
   const view_point expected = dragged(moved);
-
+  expect_one_move_of_the_emitter_to(expected, edits);
   const standard_emitter& emitter = canvas->document().emitter();
-  EXPECT_NEAR(emitter.position.x, expected.x, 1e-5);
-  EXPECT_NEAR(emitter.position.y, expected.y, 1e-5);
-  EXPECT_EQ(session->history().undo_count(), edits + 1);
-  EXPECT_EQ(session->history().undo_name(), "Move Emitter");
   EXPECT_EQ(title(), "*cloud.spe \u2014 Brismere");
 
   const gui::rgb_frame moved_frame = replayed_frame();
@@ -264,12 +270,7 @@ TEST_F(HandlesTest, ADragRightAfterAClickOnTheCrossMovesIt) {
   canvas->Unbind(wxEVT_LEFT_DCLICK, count);
 
   ASSERT_EQ(double_clicks, 1);
-  const view_point expected = dragged(moved);
-  const standard_emitter& emitter = canvas->document().emitter();
-  EXPECT_NEAR(emitter.position.x, expected.x, 1e-5);
-  EXPECT_NEAR(emitter.position.y, expected.y, 1e-5);
-  EXPECT_EQ(session->history().undo_count(), edits + 1);
-  EXPECT_EQ(session->history().undo_name(), "Move Emitter");
+  expect_one_move_of_the_emitter_to(dragged(moved), edits);
 }
 
 // The arrow's tip dragged to two units straight up from the emitter turns the

@@ -123,20 +123,16 @@ class view_on_screen {
 class pointer_witness {
  public:
   explicit pointer_witness(TestGLCanvas& canvas) : canvas_(canvas) {
-    canvas_.Bind(wxEVT_LEFT_DOWN, &pointer_witness::OnPress, this);
-    canvas_.Bind(wxEVT_LEFT_DCLICK, &pointer_witness::OnPress, this);
-    canvas_.Bind(wxEVT_RIGHT_DOWN, &pointer_witness::OnPress, this);
-    canvas_.Bind(wxEVT_RIGHT_DCLICK, &pointer_witness::OnPress, this);
-    canvas_.Bind(wxEVT_LEFT_UP, &pointer_witness::OnRelease, this);
-    canvas_.Bind(wxEVT_RIGHT_UP, &pointer_witness::OnRelease, this);
+    for (const auto* press : press_types()) canvas_.Bind(*press, &pointer_witness::OnPress, this);
+    for (const auto* release : release_types()) {
+      canvas_.Bind(*release, &pointer_witness::OnRelease, this);
+    }
   }
   ~pointer_witness() {
-    canvas_.Unbind(wxEVT_LEFT_DOWN, &pointer_witness::OnPress, this);
-    canvas_.Unbind(wxEVT_LEFT_DCLICK, &pointer_witness::OnPress, this);
-    canvas_.Unbind(wxEVT_RIGHT_DOWN, &pointer_witness::OnPress, this);
-    canvas_.Unbind(wxEVT_RIGHT_DCLICK, &pointer_witness::OnPress, this);
-    canvas_.Unbind(wxEVT_LEFT_UP, &pointer_witness::OnRelease, this);
-    canvas_.Unbind(wxEVT_RIGHT_UP, &pointer_witness::OnRelease, this);
+    for (const auto* press : press_types()) canvas_.Unbind(*press, &pointer_witness::OnPress, this);
+    for (const auto* release : release_types()) {
+      canvas_.Unbind(*release, &pointer_witness::OnRelease, this);
+    }
   }
 
   // Where each press (a double click's second included) met the view.
@@ -144,6 +140,14 @@ class pointer_witness {
   int releases = 0;
 
  private:
+  using mouse_event_type = const wxEventTypeTag<wxMouseEvent>*;
+  static std::array<mouse_event_type, 4> press_types() {
+    return {&wxEVT_LEFT_DOWN, &wxEVT_LEFT_DCLICK, &wxEVT_RIGHT_DOWN, &wxEVT_RIGHT_DCLICK};
+  }
+  static std::array<mouse_event_type, 2> release_types() {
+    return {&wxEVT_LEFT_UP, &wxEVT_RIGHT_UP};
+  }
+
   void OnPress(wxMouseEvent& event) {
     event.Skip();
     presses.push_back(event.GetPosition());
