@@ -4,15 +4,11 @@
 
 namespace brismere {
 
-namespace {
-
-// How near, in pixels, the mouse must be to a handle to take it.
-constexpr double reach_pixels = 8;
-
-}  // namespace
-
 handle_mouse::handle_mouse(TestGLCanvas& canvas) : canvas_(canvas) {
   canvas_.Bind(wxEVT_LEFT_DOWN, &handle_mouse::OnLeftDown, this);
+  // A press soon after a click, near it, comes as a double click instead:
+  // a user who clicks a handle and then drags it at once still drags it.
+  canvas_.Bind(wxEVT_LEFT_DCLICK, &handle_mouse::OnLeftDown, this);
   canvas_.Bind(wxEVT_MOTION, &handle_mouse::OnMotion, this);
   canvas_.Bind(wxEVT_LEFT_UP, &handle_mouse::OnLeftUp, this);
   canvas_.Bind(wxEVT_MOUSE_CAPTURE_LOST, &handle_mouse::OnCaptureLost, this);

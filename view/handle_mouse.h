@@ -21,6 +21,9 @@ class TestGLCanvas;
 // right one is kept for later.
 class handle_mouse {
  public:
+  // How near, in pixels, the mouse must be to a handle to take it.
+  static constexpr double reach_pixels = 8;
+
   // Listens to `canvas`'s mouse for as long as both exist.
   explicit handle_mouse(TestGLCanvas& canvas);
 

@@ -22,6 +22,10 @@ wheel_zoom::wheel_zoom(TestGLCanvas& canvas) : canvas_(canvas) {
   canvas_.Bind(wxEVT_LEFT_DOWN, &wheel_zoom::OnButton, this);
   canvas_.Bind(wxEVT_MIDDLE_DOWN, &wheel_zoom::OnButton, this);
   canvas_.Bind(wxEVT_RIGHT_DOWN, &wheel_zoom::OnButton, this);
+  // The second press of a double click comes as an event of its own.
+  canvas_.Bind(wxEVT_LEFT_DCLICK, &wheel_zoom::OnButton, this);
+  canvas_.Bind(wxEVT_MIDDLE_DCLICK, &wheel_zoom::OnButton, this);
+  canvas_.Bind(wxEVT_RIGHT_DCLICK, &wheel_zoom::OnButton, this);
   rest_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { EndGesture(); });
 }
 

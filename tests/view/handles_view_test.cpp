@@ -13,7 +13,6 @@
 #include <wx/spinctrl.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include "app/my_frame.h"
 #include "brismere/runtime.h"
@@ -24,6 +23,7 @@
 #include "view/test_gl_canvas.h"
 #include "tests/gui/file_dialog_answer.h"
 #include "tests/gui/gui_harness.h"
+#include "tools/gui_driver/pointer_drag.h"
 #include "tests/images/test_images.h"
 
 namespace brismere {
@@ -183,21 +183,17 @@ class HandlesTest : public testing::Test {
   // A user's drag with `button` from `from` to `to` (the view's pixels), in
   // small moves, through the toolkit's own mouse events.
   void drag(wxPoint from, wxPoint to, int button = wxMOUSE_BTN_LEFT) {
-    wxUIActionSimulator mouse;
-    const auto move_to = [&](wxPoint p) {
-      const wxPoint screen = canvas->ClientToScreen(p);
-      mouse.MouseMove(screen.x, screen.y);
-      gui::pump(gui::milliseconds(30));
-    };
-    move_to(from);
-    mouse.MouseDown(button);
-    gui::pump(gui::milliseconds(30));
-    constexpr int moves = 8;
-    for (int i = 1; i <= moves; ++i) {
-      move_to(from + wxPoint((to.x - from.x) * i / moves, (to.y - from.y) * i / moves));
-    }
-    mouse.MouseUp(button);
-    gui::pump(gui::milliseconds(50));
+    gui::drag_with_pointer(canvas, from, to, button, 8);
+  }
+
+  // The emitter stands at `place`, moved there by one edit since there were
+  // `edits`.
+  void expect_one_move_of_the_emitter_to(view_point place, std::size_t edits) const {
+    const standard_emitter& emitter = canvas->document().emitter();
+    EXPECT_NEAR(emitter.position.x, place.x, 1e-5);
+    EXPECT_NEAR(emitter.position.y, place.y, 1e-5);
+    EXPECT_EQ(session->history().undo_count(), edits + 1);
+    EXPECT_EQ(session->history().undo_name(), "Move Emitter");
   }
 
   std::string title() const { return frame->GetTitle().utf8_string(); }
@@ -228,12 +224,8 @@ TEST_F(HandlesTest, DraggingTheCrossMovesThePictureByTheDraggedDistance) {
   const wxPoint moved(80, -40);
   drag(grab, grab + moved);
   const view_point expected = dragged(moved);
-
+  expect_one_move_of_the_emitter_to(expected, edits);
   const standard_emitter& emitter = canvas->document().emitter();
-  EXPECT_NEAR(emitter.position.x, expected.x, 1e-5);
-  EXPECT_NEAR(emitter.position.y, expected.y, 1e-5);
-  EXPECT_EQ(session->history().undo_count(), edits + 1);
-  EXPECT_EQ(session->history().undo_name(), "Move Emitter");
   EXPECT_EQ(title(), "*cloud.spe \u2014 Brismere");
 
   const gui::rgb_frame moved_frame = replayed_frame();
@@ -257,6 +249,28 @@ TEST_F(HandlesTest, DraggingTheCrossMovesThePictureByTheDraggedDistance) {
   ASSERT_TRUE(frame->ImportEmitterFile(file));
   const gui::rgb_frame imported = replayed_frame();
   EXPECT_EQ(imported.pixels, moved_frame.pixels);
+}
+
+// A press on the cross right after a click on it is a double click to the
+// toolkit (both presses reach the X server within its double-click time);
+// it takes the cross all the same, as a user who clicks and then drags at
+// once expects, and the click alone changed nothing.
+TEST_F(HandlesTest, ADragRightAfterAClickOnTheCrossMovesIt) {
+  int double_clicks = 0;
+  const auto count = [&double_clicks](wxMouseEvent& event) {
+    event.Skip();
+    ++double_clicks;
+  };
+  canvas->Bind(wxEVT_LEFT_DCLICK, count);
+  const std::size_t edits = session->history().undo_count();
+  const wxPoint cross = pixel_of(0, 0);
+  gui::click_with_pointer(canvas, cross, wxMOUSE_BTN_LEFT);
+  const wxPoint moved(80, -40);
+  drag(cross, cross + moved);
+  canvas->Unbind(wxEVT_LEFT_DCLICK, count);
+
+  ASSERT_EQ(double_clicks, 1);
+  expect_one_move_of_the_emitter_to(dragged(moved), edits);
 }
 
 // The arrow's tip dragged to two units straight up from the emitter turns the

@@ -30,6 +30,8 @@
 #include "tools/gui_driver/toolkit_events.h"
 #include "tools/soak/soak_dialog_answers.h"
 #include "tools/soak/soak_failure.h"
+#include "tools/soak/soak_random.h"
+#include "tools/soak/soak_view_drags.h"
 #include "tools/soak/soak_workspace.h"
 
 namespace brismere {
@@ -37,10 +39,6 @@ namespace brismere {
 namespace fs = std::filesystem;
 
 namespace {
-
-int uniform(std::mt19937_64& random, int low, int high) {
-  return std::uniform_int_distribution<int>(low, high)(random);
-}
 
 template <class T>
 T* pick(const std::vector<T*>& items, std::mt19937_64& random) {
@@ -430,6 +428,7 @@ std::vector<soak_action> soak_actions(soak_workspace& workspace, soak_dialog_ans
       {"queued command", 3, [](std::mt19937_64&) { return queued_command_takes_effect(); }},
       {"wait", 8, [](std::mt19937_64& r) { return wait(r); }},
       {"inspector", 12, [](std::mt19937_64& r) { return inspector_gesture(r); }},
+      {"view drag", 10, [](std::mt19937_64& r) { return drag_in_view(r); }},
   };
 }
 

@@ -44,9 +44,15 @@ soak_workspace::soak_workspace(const fs::path& project) {
   output_ = folder_ / "out";
   fs::create_directories(output_);
   write_bytes(folder_ / "empty.spe", "");
+  // Copies: a file the run opens is saved back to where it came from, and
+  // the project's own corpus must stay as it is.
   for (const char* corpus : {"spe", "images", "sgi"}) {
+    const fs::path copy = folder_ / "corpus" / corpus;
+    fs::create_directories(copy);
     for (const auto& entry : fs::directory_iterator(project / "tests" / "corpus" / corpus)) {
-      if (entry.is_regular_file()) corpus_.push_back(entry.path().string());
+      if (!entry.is_regular_file()) continue;
+      fs::copy_file(entry.path(), copy / entry.path().filename());
+      corpus_.push_back((copy / entry.path().filename()).string());
     }
   }
 }

@@ -9,7 +9,8 @@ namespace brismere {
 
 // The folder a soak run works in, which it becomes the working folder of: a
 // copy of the project's textures with broken texture files beside them, a
-// place for what the run exports, and the files a user might pick to open.
+// place for what the run exports, and the files a user might pick to open
+// (copies of the fuzz corpora among them, which saves may overwrite).
 // Everything goes when the run ends.
 class soak_workspace {
  public:
