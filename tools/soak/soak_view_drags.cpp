@@ -31,9 +31,10 @@ namespace brismere {
 namespace {
 
 constexpr double full_turn = 6.283185307179586;
-// A float's relative step: settings are kept as floats, however exactly the
-// drag itself is worked out.
-constexpr double float_step = std::numeric_limits<float>::epsilon();
+// The relative step of what a drag keeps: a setting is kept as a saved file
+// holds it (six significant digits, half a unit in the last off at most),
+// and as a float, however exactly the drag itself is worked out.
+constexpr double kept_step = 5e-6 + std::numeric_limits<float>::epsilon();
 
 // A handle the pointer can take, as the user sees it and the Edit menu
 // names its drag.
@@ -181,9 +182,9 @@ std::optional<emitter_settings> expected_after(const draggable& handle,
   const view_point emitter = was.emitter;
   emitter_settings expected = before;
   if (handle.place == &handle_layout::emitter) {
-    // Worked out in doubles, kept as a float: at most a float's step of the
+    // Worked out in doubles, kept as a file holds it: at most a step of the
     // largest figure it was made from.
-    const double tolerance = float_step * (length(emitter) + pointer_size);
+    const double tolerance = kept_step * (length(target) + length(emitter) + pointer_size);
     const view_point now{after.position.x, after.position.y};
     if (!(length(now - target) <= tolerance)) {
       why = "the emitter is at " + units_text(now) + ", not at " + units_text(target);
@@ -193,9 +194,9 @@ std::optional<emitter_settings> expected_after(const draggable& handle,
     expected.position.y = after.position.y;
   } else if (handle.place == &handle_layout::force_tip) {
     // The arrow is kept as a float strength and a float angle: each
-    // float's step of the arrow's length across, and of its places.
+    // step of the arrow's length across, and of its places.
     const double arrow = length(target - emitter);
-    const double tolerance = 8 * float_step * (arrow + length(emitter) + pointer_size);
+    const double tolerance = 8 * kept_step * (arrow + length(emitter) + pointer_size);
     const view_point now = layout_of(after).force_tip;
     if (!(length(now - target) <= tolerance)) {
       why = "the force arrow's head is at " + units_text(now) + ", not at " + units_text(target);
@@ -210,7 +211,7 @@ std::optional<emitter_settings> expected_after(const draggable& handle,
     if (way.x != 0 || way.y != 0) {
       const double wanted = std::atan2(way.y, way.x);
       const double tolerance =
-          8 * float_step * (1 + (length(emitter) + pointer_size) / length(way));
+          8 * kept_step * (1 + (length(emitter) + pointer_size) / length(way));
       const double off = std::remainder(double(after.launch_dir) - wanted, full_turn);
       if (!(std::abs(off) <= tolerance)) {
         why = "the launch direction is " + std::to_string(after.launch_dir) + ", not " +
