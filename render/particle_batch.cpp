@@ -103,8 +103,8 @@ void particle_batch::draw_coverage(const std::vector<particle>& particles,
 void particle_batch::draw_counted(const std::vector<particle>& particles,
                                   const particle_look& look,
                                   const fragment_counting_program& program) {
-  // Begun before anything is known to be drawn: no particle still counts
-  // none, not what the layer held before.
+  // Begun before the particles are looked at: a frame without any must
+  // count none, not whatever its background's clear left in the layer.
   const fragment_counting_program::counting counting(program);
   if (prepare(particles, look, 0)) submit(true, &program);
 }
