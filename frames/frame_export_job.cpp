@@ -10,7 +10,6 @@
 #include "frames/sprite_atlas.h"
 #include "frames/straight_alpha.h"
 #include "images/image_file.h"
-#include "render/frame_drawing.h"
 
 namespace brismere {
 
@@ -68,35 +67,18 @@ const std::vector<particle>& frame_export_job::step_to_next_frame() {
 
 void frame_export_job::draw_next_frame() {
   if (all_drawn()) return;
-  if (!target_) target_ = std::make_unique<framebuffer_target>(settings_.width, settings_.height);
+  if (!target_) target_ = std::make_unique<counted_frame_target>(settings_.width, settings_.height);
   const std::vector<particle>& shown = step_to_next_frame();
   const std::size_t width = std::size_t(settings_.width);
   rgba_.resize(width * std::size_t(settings_.height) * 4);
   const auto to_bytes = !settings_.background.transparent ? opaque_pixels
                         : effect_.blend == particle_blend::additive ? additive_light_pixels
                                                                     : straight_alpha_pixels;
-  const particle_look look = look_of(effect_);
-  target_->capture(
-      [this, &look, &shown] {
-        draw_frame(shown, view_, settings_.background, effect_.blend,
-                   [this, &look](const std::vector<particle>& particles) {
-                     batch_.draw(particles, look);
-                   });
-      },
+  overdraw_.add(target_->draw(
+      shown, look_of(effect_), view_, settings_.background, effect_.blend,
       [&](int first_row, int rows, const float* drawn) {
         to_bytes(drawn, width * std::size_t(rows), rgba_.data() + width * first_row * 4);
-      });
-  // The same particles again, each adding one to the pixels it covers.
-  target_->capture(
-      [this, &look, &shown] {
-        draw_frame(shown, view_, frame_background{},
-                   particle_blend::normal, [this, &look](const std::vector<particle>& particles) {
-                     batch_.draw_coverage(particles, look);
-                   });
-      },
-      [&](int, int rows, const float* drawn) {
-        overdraw_.add(count_overdraw(drawn, width * std::size_t(rows)));
-      });
+      }));
   keep_frame(rgba_);
   ++done_;
 }

@@ -14,9 +14,8 @@
 #include "frames/sheet_layout.h"
 #include "storage/file_replacement.h"
 #include "images/pixel_image.h"
-#include "render/framebuffer_target.h"
+#include "render/counted_frame_target.h"
 #include "render/overdraw.h"
-#include "render/particle_batch.h"
 
 namespace brismere {
 
@@ -82,8 +81,7 @@ class frame_export_job {
   int done_ = 0;
   int older_frames_removed_ = 0;
   overdraw_figures overdraw_;
-  particle_batch batch_;
-  std::unique_ptr<framebuffer_target> target_;
+  std::unique_ptr<counted_frame_target> target_;
   std::vector<std::uint8_t> rgba_;
   sheet_layout layout_;
   pixel_image sheet_;

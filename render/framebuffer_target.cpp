@@ -22,7 +22,8 @@ constexpr std::size_t pixels_per_band = std::size_t(1) << 20;
 
 }  // namespace
 
-framebuffer_target::framebuffer_target(int width, int height) : width_(width), height_(height) {
+framebuffer_target::framebuffer_target(int width, int height, target_layers layers)
+    : width_(width), height_(height) {
   if (width < 1 || height < 1)
     throw std::runtime_error("an offscreen picture of " + size_text(width, height) +
                              " pixels has no pixels");
@@ -43,11 +44,21 @@ framebuffer_target::framebuffer_target(int width, int height) : width_(width), h
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA32F, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+  if (layers == target_layers::picture_and_coverage) {
+    glGenRenderbuffers(1, &coverage_);
+    glBindRenderbuffer(GL_RENDERBUFFER, coverage_);
+    // Counts in 32-bit floats stay exact far beyond any overdraw.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_R32F, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_RENDERBUFFER, coverage_);
+    const GLenum both[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+    glDrawBuffers(2, both);
+  }
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
   if (status != GL_FRAMEBUFFER_COMPLETE) {
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteRenderbuffers(1, &colour_);
+    glDeleteRenderbuffers(1, &coverage_);
     throw std::runtime_error("the renderer cannot draw an offscreen picture of " +
                              size_text(width, height) + " pixels");
   }
@@ -56,9 +67,17 @@ framebuffer_target::framebuffer_target(int width, int height) : width_(width), h
 framebuffer_target::~framebuffer_target() {
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteRenderbuffers(1, &colour_);
+  glDeleteRenderbuffers(1, &coverage_);
 }
 
 void framebuffer_target::capture(const std::function<void()>& draw, const row_reader& read) {
+  capture(draw, read, nullptr);
+}
+
+void framebuffer_target::capture(const std::function<void()>& draw, const row_reader& read,
+                                 const row_reader& read_coverage) {
+  if (read_coverage && coverage_ == 0)
+    throw std::logic_error("an offscreen picture without a coverage layer is asked for its coverage");
   // The framebuffer, viewport and pixel packing in use come back however
   // this ends, an exception from `draw` or `read` included.
   struct bound {
@@ -78,15 +97,22 @@ void framebuffer_target::capture(const std::function<void()>& draw, const row_re
   } const binding(framebuffer_);
   glViewport(0, 0, width_, height_);
   draw();
-  const int band = int(std::max<std::size_t>(1, pixels_per_band / std::size_t(width_)));
-  std::vector<float> rgba(std::size_t(width_) * std::size_t(std::min(band, height_)) * 4);
   // Rows packed without padding, whatever the width.
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadBuffer(GL_COLOR_ATTACHMENT0);
+  read_bands(GL_COLOR_ATTACHMENT0, GL_RGBA, 4, read);
+  if (read_coverage) read_bands(GL_COLOR_ATTACHMENT1, GL_RED, 1, read_coverage);
+}
+
+void framebuffer_target::read_bands(unsigned attachment, unsigned format, int floats_per_pixel,
+                                    const row_reader& read) const {
+  const int band = int(std::max<std::size_t>(1, pixels_per_band / std::size_t(width_)));
+  std::vector<float> floats(std::size_t(width_) * std::size_t(std::min(band, height_)) *
+                            std::size_t(floats_per_pixel));
+  glReadBuffer(attachment);
   for (int row = 0; row < height_; row += band) {
     const int rows = std::min(band, height_ - row);
-    glReadPixels(0, row, width_, rows, GL_RGBA, GL_FLOAT, rgba.data());
-    read(row, rows, rgba.data());
+    glReadPixels(0, row, width_, rows, format, GL_FLOAT, floats.data());
+    read(row, rows, floats.data());
   }
 }
 

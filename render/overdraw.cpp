@@ -37,10 +37,11 @@ std::string overdraw_text(const overdraw_figures& figures) {
          std::to_string(figures.largest) + " (of the covered pixels)";
 }
 
-overdraw_figures count_overdraw(const float* drawn, std::size_t pixels, std::uint32_t* counts) {
+overdraw_figures count_overdraw(const float* drawn, std::size_t pixels,
+                                std::size_t floats_per_pixel, std::uint32_t* counts) {
   overdraw_figures figures;
   for (std::size_t i = 0; i < pixels; ++i) {
-    const float level = drawn[i * 4] * 255.0f;
+    const float level = drawn[i * floats_per_pixel] * 255.0f;
     // NaN, which adding ones never leaves, counts as nothing.
     const auto layers = level >= 0.5f ? std::uint32_t(std::lround(level)) : 0u;
     if (counts) counts[i] = layers;
@@ -134,7 +135,7 @@ overdraw_figures paint_heat_over_viewport() {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glReadPixels(viewport[0], viewport[1], width, height, GL_RGBA, GL_FLOAT, drawn.data());
-  const overdraw_figures figures = count_overdraw(drawn.data(), pixels, counts.data());
+  const overdraw_figures figures = count_overdraw(drawn.data(), pixels, 4, counts.data());
   paint_heat(counts.data(), width, height, heat.data());
   // Written as they are: no texture, blend or depth test touches them.
   glDisable(GL_TEXTURE_2D);

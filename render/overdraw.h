@@ -8,7 +8,8 @@ namespace brismere {
 
 // How many particles cover each pixel: what an effect costs to draw, pixel by
 // pixel, whatever its particle count says. Coverage is drawn as one level a
-// particle (1/255 of a channel, added: see particle_batch::draw_coverage), so
+// particle (1/255 of a channel, added: see particle_batch::draw_coverage and
+// fragment_counting_program), so
 // an 8-bit target counts up to 255 layers and a floating-point one exactly.
 
 // The overdraw of the pixels that particles cover, gathered over one frame or
@@ -31,10 +32,11 @@ std::string overdraw_text(const overdraw_figures& figures);
 // The mean alone, "2.41".
 std::string overdraw_mean_text(const overdraw_figures& figures);
 
-// The layers of each of `pixels` pixels of 4 floats (red counts, as drawn);
-// with `counts`, also writes each pixel's count there.
+// The layers of each of `pixels` pixels of `floats_per_pixel` floats (the
+// first, red, counts, as drawn); with `counts`, also writes each pixel's
+// count there.
 overdraw_figures count_overdraw(const float* drawn, std::size_t pixels,
-                                std::uint32_t* counts = nullptr);
+                                std::size_t floats_per_pixel, std::uint32_t* counts = nullptr);
 
 // The heat scale: a colour for each class of layers (1, 2-3, 4-7, 8-15, 16
 // or more), black for none.

@@ -100,7 +100,16 @@ void particle_batch::draw_coverage(const std::vector<particle>& particles,
   glPopAttrib();
 }
 
-void particle_batch::submit(bool coloured) {
+void particle_batch::draw_counted(const std::vector<particle>& particles,
+                                  const particle_look& look,
+                                  const fragment_counting_program& program) {
+  // Begun before the particles are looked at: a frame without any must
+  // count none, not whatever its background's clear left in the layer.
+  const fragment_counting_program::counting counting(program);
+  if (prepare(particles, look, 0)) submit(true, &program);
+}
+
+void particle_batch::submit(bool coloured, const fragment_counting_program* counting) {
   // With a colour array enabled, drawing leaves the current colour undefined.
   glPushAttrib(GL_CURRENT_BIT);
   glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
@@ -113,6 +122,7 @@ void particle_batch::submit(bool coloured) {
   glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(vertex), &corners->color);
   for (const texture_run& run : runs_) {
     if (coloured) glBindTexture(GL_TEXTURE_2D, run.texture);
+    if (counting) counting->follow_bound_texture();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * indices_per_quad),
                    GL_UNSIGNED_INT, indices_.data() + run.first_quad * indices_per_quad);
   }

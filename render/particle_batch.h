@@ -7,6 +7,7 @@
 #include "engine/packed_color.h"
 #include "engine/particle.h"
 #include "engine/particle_look.h"
+#include "render/fragment_counting_program.h"
 
 namespace brismere {
 
@@ -30,6 +31,12 @@ class particle_batch {
   // Leaves the state as draw does.
   void draw_coverage(const std::vector<particle>& particles, const particle_look& look,
                      std::size_t first = 0);
+
+  // Draws as draw does while `program` counts each fragment into the second
+  // draw buffer, which starts from none: the picture and its coverage in one
+  // pass.
+  void draw_counted(const std::vector<particle>& particles, const particle_look& look,
+                    const fragment_counting_program& program);
 
   // The heap its buffers hold, room included.
   std::size_t bytes_kept() const;
@@ -56,8 +63,9 @@ class particle_batch {
   // Fills the arrays with particles[first] onwards; false when there are none.
   bool prepare(const std::vector<particle>& particles, const particle_look& look,
                std::size_t first);
-  // Hands the filled quads to OpenGL, with their colours or without.
-  void submit(bool coloured);
+  // Hands the filled quads to OpenGL, with their colours or without, telling
+  // `counting` each texture it binds.
+  void submit(bool coloured, const fragment_counting_program* counting = nullptr);
 
   std::vector<vertex> vertices_;
   std::vector<std::uint32_t> indices_;

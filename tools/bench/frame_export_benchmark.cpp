@@ -6,7 +6,8 @@
 // benchmarks run the real command, start to end, and report the peak memory
 // of that process: a 64-frame 512x512 sheet, and 64 frames at 256x256 as an
 // animated GIF beside the same frames as a sheet (what choosing the GIF's
-// palette and encoding it cost).
+// palette and encoding it cost), then the smoke template, whose large
+// translucent puffs make drawing the larger part of the time, at two sizes.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -23,6 +24,7 @@
 #include "frames/frame_export_job.h"
 #include "headless/egl_context.h"
 #include "render/gl_texture_loader.h"
+#include "wx_images/wx_image_codecs.h"
 
 using namespace brismere;
 
@@ -55,9 +57,8 @@ void BM_headless_export(benchmark::State& state, const standard_emitter* effect)
 // The whole command in a process of its own: its peak resident memory is
 // what a build server must have for such an export.
 void BM_render_command(benchmark::State& state, const std::string& options) {
-  const std::string command = std::string(BRISMERE_EXECUTABLE) +
-                              " --render tests/corpus/spe/default.spe " + options +
-                              " --frames 64 --warmup auto >/dev/null";
+  const std::string command =
+      std::string(BRISMERE_EXECUTABLE) + " --render " + options + " --warmup auto >/dev/null";
   for (auto _ : state) {
     const int status = std::system(command.c_str());
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -75,6 +76,8 @@ void BM_render_command(benchmark::State& state, const std::string& options) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The sheets are PNG files, written through the codecs `--render` registers.
+  register_wx_image_codecs();
   std::optional<egl_context> context;
   try {
     context.emplace();
@@ -110,9 +113,19 @@ int main(int argc, char** argv) {
     int runs;
   } commands[] = {
       {"sheet_64x512x512/peak_memory",
-       "--sheet " + (scratch() / "big.png").string() + " --size 512x512", 1},
-      {"sheet_64x256x256/command", "--sheet " + (scratch() / "small.png").string(), 3},
-      {"gif_64x256x256/command", "--gif " + (scratch() / "small.gif").string(), 3},
+       "tests/corpus/spe/default.spe --frames 64 --sheet " + (scratch() / "big.png").string() +
+           " --size 512x512",
+       1},
+      {"sheet_64x256x256/command",
+       "tests/corpus/spe/default.spe --frames 64 --sheet " + (scratch() / "small.png").string(), 3},
+      {"gif_64x256x256/command",
+       "tests/corpus/spe/default.spe --frames 64 --gif " + (scratch() / "small.gif").string(), 3},
+      {"smoke_sheet_60x256x256/command",
+       "templates/smoke.spe --frames 60 --sheet " + (scratch() / "smoke.png").string(), 3},
+      {"smoke_sheet_60x512x512/command",
+       "templates/smoke.spe --frames 60 --size 512x512 --sheet " +
+           (scratch() / "smoke_big.png").string(),
+       3},
   };
   for (const auto& command : commands)
     benchmark::RegisterBenchmark(command.name, BM_render_command, command.options)
