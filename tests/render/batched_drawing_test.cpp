@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "engine/particle.h"
+#include "engine/particle_look.h"
 #include "engine/spare_room.h"
 #include "engine/random_generator.h"
 #include "textures/texture_cache.h"
@@ -35,7 +36,18 @@ particle make_particle(float x, float y, float size, std::uint32_t texture, pack
   return p;
 }
 
-gui::rgb_frame batched_frame(TestGLCanvas* canvas) { return gui::render_and_read_back(canvas); }
+// Every particle, batched as the view batches them. The view itself leaves
+// the oldest out of a frame it cannot afford, which on a loaded machine it
+// may well judge this one to be; that cut is held to the loop on its own
+// (DrawingFromALaterParticleLooksAsTheLoopOverTheNewestOnes).
+gui::rgb_frame batched_frame(TestGLCanvas* canvas) {
+  particle_batch batch;
+  return gui::draw_and_read_back(canvas, [&] {
+    canvas->RenderWith([&](const std::vector<particle>& all) {
+      batch.draw(all, look_of(canvas->document().emitter()));
+    });
+  });
+}
 
 gui::rgb_frame reference_frame(TestGLCanvas* canvas) {
   return gui::draw_and_read_back(canvas, [canvas] { canvas->RenderWith(draw_particles_immediate); });
