@@ -88,11 +88,14 @@ void number_field::show(const emitter_settings& settings) {
 void number_field::show_unit(const wxString& unit) {
   unit_shown_ = unit;
   const int height = unit_->GetBestSize().y;
-  unit_->SetLabel(unit);
   // The units' column is as wide as the widest unit alone (the panel sets
-  // it as the cell's least width): a note or a long figure goes on under
-  // the unit instead of past the panel's edge.
+  // it as the cell's least width): a note goes on a line of its own under
+  // the unit instead of past the panel's edge, and a line still too wide
+  // wraps between its words.
   const int column = unit_->GetMinSize().x;
+  wxString lines = unit;
+  if (column > 0 && unit_->GetTextExtent(unit).x > column) lines.Replace(", ", ",\n");
+  unit_->SetLabel(lines);
   if (column > 0) unit_->Wrap(column);
   if (unit_->GetBestSize().y != height && relayout_) relayout_();
 }
