@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/collpane.h>
-#include <wx/uiaction.h>
 
 #include "app/my_frame.h"
 #include "engine/setting_table.h"
@@ -106,17 +105,8 @@ TEST_F(InspectorFit, NarrowedAtTheSashThePanelScrollsSidewaysAndKeepsItsWidth) {
   const wxRect inspector = panel->GetScreenRect();
   const wxPoint sash((view.GetRight() + inspector.GetLeft()) / 2 + 1, view.y + view.height / 2);
   const int dx = rows_width / 3;
-  wxUIActionSimulator hands;
   frame->Raise();
-  hands.MouseMove(sash);
-  gui::pump(gui::milliseconds(100));
-  hands.MouseDown();
-  gui::pump(gui::milliseconds(100));
-  for (int part = 1; part <= 4; ++part) {
-    hands.MouseMove(sash + wxPoint(dx * part / 4, 0));
-    gui::pump(gui::milliseconds(50));
-  }
-  hands.MouseUp();
+  drag_from(sash, dx);
   ASSERT_TRUE(gui::pump_until([&] { return panel->GetSize().x == rows_width - dx; }))
       << panel->GetSize().x;
   gui::pump(gui::milliseconds(200));
