@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include <wx/config.h>
 #include <wx/display.h>
@@ -16,18 +17,16 @@ namespace brismere {
 
 namespace {
 
-// The kept placement when it still lands on a display; a first run's otherwise:
-// the view 640 wide as it always was, with the inspector beside it when shown.
-wxRect initial_placement(const kept_settings& settings) {
-  const int inspector = settings.inspector_shown ? settings.inspector_width : 0;
-  const wxRect first_run(50, 50, 640 + inspector, 480);
-  if (!settings.window) return first_run;
+// The kept placement when it still lands on a display; none otherwise, for
+// the window to open where a first run puts it.
+std::optional<wxRect> kept_placement(const kept_settings& settings) {
+  if (!settings.window) return std::nullopt;
   const window_placement& kept = *settings.window;
   const wxRect rect(kept.x, kept.y, kept.width, kept.height);
   // A display that was unplugged must not leave the window out of reach.
   if (wxDisplay::GetFromPoint(rect.GetTopLeft() + wxSize(std::min(rect.width, 100) / 2, 10)) ==
       wxNOT_FOUND) {
-    return first_run;
+    return std::nullopt;
   }
   return rect;
 }
@@ -41,7 +40,7 @@ bool MyApp::OnInit() {
   install_app_config(user_settings_file());
   const kept_settings settings = read_kept_settings(*wxConfigBase::Get());
   Bind(wxEVT_IDLE, &MyApp::OnIdle, this);
-  auto* frame = new MyFrame(initial_placement(settings), settings);
+  auto* frame = new MyFrame(kept_placement(settings), settings);
   if (!emitter_file.empty()) frame->ImportEmitterFile(emitter_file);
   return true;
 }

@@ -104,8 +104,8 @@ wxBEGIN_EVENT_TABLE(MyFrame, wxFrame)
   EVT_MENU(id_reload_textures, MyFrame::OnReloadTextures)
 wxEND_EVENT_TABLE()
 
-MyFrame::MyFrame(const wxRect& placement, const kept_settings& settings)
-    : wxFrame(nullptr, wxID_ANY, "Brismere", placement.GetPosition(), placement.GetSize()),
+MyFrame::MyFrame(const std::optional<wxRect>& placement, const kept_settings& settings)
+    : wxFrame(nullptr, wxID_ANY, "Brismere"),
       document([this](const std::string& name) { return texture_in_view(*canvas, name); },
                frame_loop_now()),
       view_and_inspector(new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -120,6 +120,17 @@ MyFrame::MyFrame(const wxRect& placement, const kept_settings& settings)
   view_and_inspector->SetMinimumPaneSize(FromDIP(100));
   view_and_inspector->Initialize(canvas);
   inspector->Hide();
+  // Only the user's own move of the sash sets the inspector's width: one
+  // made by the window's size follows the window.
+  view_and_inspector->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, [this](wxSplitterEvent& event) {
+    event.Skip();
+    inspector_width_ = view_and_inspector->GetClientSize().x - event.GetSashPosition();
+  });
+  inspector_width_ = settings.inspector_width;
+  // A first run: the view 640 wide as it always was, with the inspector
+  // beside it when shown.
+  SetSize(placement.value_or(
+      wxRect(50, 50, 640 + (settings.inspector_shown ? InspectorWidth() : 0), 480)));
   auto* recent_menu = new wxMenu;
   SetMenuBar(make_main_menu_bar(recent_menu));
   recent = std::make_unique<recent_files>(recent_menu, id_first_recent_file, id_no_recent_files);
@@ -336,10 +347,7 @@ kept_settings MyFrame::CurrentSettings() const {
   settings.status_bar_shown = GetStatusBar() && GetStatusBar()->IsShown();
   settings.replay_one_shots = document.player().replays_one_shots();
   settings.inspector_shown = IsInspectorShown();
-  settings.inspector_width = IsInspectorShown()
-                                 ? view_and_inspector->GetClientSize().x -
-                                       view_and_inspector->GetSashPosition()
-                                 : inspector_width_;
+  settings.inspector_width = inspector_width_;
   settings.handles_shown = canvas->HandlesShown();
   // A minimised or maximised window's rectangle is not the one to reopen.
   if (!IsIconized() && !IsMaximized()) {
@@ -470,14 +478,17 @@ void MyFrame::OnInspector(wxCommandEvent&) { ShowInspector(!IsInspectorShown());
 
 bool MyFrame::IsInspectorShown() const { return view_and_inspector->IsSplit(); }
 
+int MyFrame::InspectorWidth() const {
+  return inspector_width_.value_or(inspector->width_for_rows() + view_and_inspector->GetSashSize());
+}
+
 void MyFrame::ShowInspector(bool shown) {
   if (wxMenuItem* item = GetMenuBar()->FindItem(id_inspector)) item->Check(shown);
   if (shown == IsInspectorShown()) return;
   const int width = view_and_inspector->GetClientSize().x;
   if (shown) {
-    view_and_inspector->SplitVertically(canvas, inspector, width - inspector_width_);
+    view_and_inspector->SplitVertically(canvas, inspector, width - InspectorWidth());
   } else {
-    inspector_width_ = width - view_and_inspector->GetSashPosition();
     view_and_inspector->Unsplit(inspector);
   }
 }

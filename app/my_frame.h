@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <wx/frame.h>
@@ -30,10 +31,10 @@ class TestGLCanvas;
 // closing with such changes asks first.
 class MyFrame : public wxFrame {
  public:
-  // Builds the window at `placement` with its menus, status bar and view,
-  // shows it (the view can load textures only once it is shown) and gives
-  // it what the user kept from the last run.
-  MyFrame(const wxRect& placement, const kept_settings& settings);
+  // Builds the window at `placement`, or where a first run puts it, with its
+  // menus, status bar and view, shows it (the view can load textures only
+  // once it is shown) and gives it what the user kept from the last run.
+  MyFrame(const std::optional<wxRect>& placement, const kept_settings& settings);
   // Keeps the settings of this run in the application-wide configuration.
   ~MyFrame() override;
 
@@ -67,6 +68,9 @@ class MyFrame : public wxFrame {
   // Shows or hides the inspector; the view takes the space it leaves.
   void ShowInspector(bool shown);
   bool IsInspectorShown() const;
+  // The width the inspector takes from the window when shown, sash
+  // included: the user's, or what its rows need.
+  int InspectorWidth() const;
 
   // Shows `message` (what a command did) in the status bar's first field
   // for a few seconds, in place of the particle count.
@@ -148,9 +152,9 @@ class MyFrame : public wxFrame {
 
   std::unique_ptr<recent_files> recent;
   wxTimer status_timer{this};
-  // The width the inspector takes from the window, sash included, kept while
-  // it is hidden.
-  int inspector_width_ = 0;
+  // The width the user gave the inspector by moving the sash, sash
+  // included; none while they have not.
+  std::optional<int> inspector_width_;
   change_signal::subscription edit_state_followed_;
 
   wxDECLARE_EVENT_TABLE();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <wx/collpane.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include "document/edit_session.h"
@@ -74,7 +75,7 @@ bool has_rows(setting_group group) {
 inspector_panel::inspector_panel(wxWindow* parent, edit_session& session, TestGLCanvas& view,
                                  std::function<void(const wxString&)> tell)
     : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                       wxVSCROLL | wxTAB_TRAVERSAL, "inspector"),
+                       wxVSCROLL | wxHSCROLL | wxTAB_TRAVERSAL, "inspector"),
       session_(session) {
   const field_context context{session, std::move(tell)};
   auto* column = new wxBoxSizer(wxVERTICAL);
@@ -92,7 +93,8 @@ inspector_panel::inspector_panel(wxWindow* parent, edit_session& session, TestGL
       switch (row.kind) {
         case setting_kind::real:
         case setting_kind::whole: {
-          add_field(row.key, std::make_unique<number_field>(holder, *rows, row, context));
+          add_field(row.key, std::make_unique<number_field>(holder, *rows, row, context,
+                                                            [this] { relayout(); }));
           if (const setting_row* follower = follower_of(row)) {
             add_field(follower->key,
                       std::make_unique<range_toggle>(holder, *rows, *follower, context,
@@ -131,7 +133,9 @@ inspector_panel::inspector_panel(wxWindow* parent, edit_session& session, TestGL
   }
   align_columns(grids);
   SetSizer(column);
-  SetScrollRate(0, FromDIP(10));
+  // Narrowed below its rows' width by the user, the panel scrolls sideways
+  // rather than cut or squeeze its controls.
+  SetScrollRate(FromDIP(10), FromDIP(10));
   settings_followed_ = session.on_change([this] { show_current_settings(); });
   relayout();
   // The group headers are the toolkit's own and are not always drawn again
@@ -184,6 +188,13 @@ void inspector_panel::show_current_settings() {
 void inspector_panel::OnScrolled(wxScrollWinEvent& event) {
   event.Skip();
   CallAfter([this] { Refresh(); });
+}
+
+int inspector_panel::width_for_rows() const {
+  // Every group expanded is taller than any window: the vertical scroll bar
+  // takes its share of the width.
+  return GetSizer()->GetMinSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) +
+         GetWindowBorderSize().x;
 }
 
 bool inspector_panel::ShouldScrollToChildOnFocus(wxWindow*) { return false; }

@@ -23,7 +23,7 @@ class TestGLCanvas;
 // follows. A new setting is a new row of the table, never new code here.
 // Every change goes through the edit session, and the panel shows every
 // change the session announces (dialogs, undo, import). It scrolls when it
-// is taller than the window.
+// is taller than the window, and sideways when narrower than its rows.
 class inspector_panel : public wxScrolledWindow {
  public:
   // `view` loads the textures chosen; `tell` shows why a typed text or a
@@ -31,6 +31,10 @@ class inspector_panel : public wxScrolledWindow {
   inspector_panel(wxWindow* parent, edit_session& session, TestGLCanvas& view,
                   std::function<void(const wxString&)> tell);
   ~inspector_panel() override;
+
+  // The width that shows every row whole, the vertical scroll bar beside
+  // them: the panel's width until the user chooses another.
+  int width_for_rows() const;
 
   // The group panes, in order, for tests and the soak.
   const std::vector<wxCollapsiblePane*>& groups() const { return groups_; }

@@ -31,9 +31,11 @@ wxString hint_of(const setting_row& row) { return wxString::FromUTF8(row.hint); 
 }  // namespace
 
 number_field::number_field(wxWindow* parent, wxFlexGridSizer& rows, const setting_row& row,
-                           field_context context, wxWindow* lead)
+                           field_context context, std::function<void()> relayout,
+                           wxWindow* lead)
     : row_(row),
       context_(std::move(context)),
+      relayout_(std::move(relayout)),
       settings_(context_.session.emitter()),
       label_(new drag_label(parent, wxString::FromUTF8(row.label),
                             {[this](step_pace pace) { begin_drag(pace); },
@@ -72,7 +74,7 @@ double number_field::shown_in_force() const {
 
 void number_field::show(const emitter_settings& settings) {
   const wxString unit = unit_text(row_, settings);
-  if (unit_->GetLabel() != unit) unit_->SetLabel(unit);
+  if (unit != unit_shown_) show_unit(unit);
   if (text_->IsModified()) return;
   const std::optional<double> value = value_in_force(row_, settings);
   const std::string text = value ? setting_text(row_, *value) : "";
@@ -81,6 +83,21 @@ void number_field::show(const emitter_settings& settings) {
   if (shown.value == value && !text_->IsEmpty()) return;
   text_->ChangeValue(wxString::FromUTF8(text));
   text_->DiscardEdits();
+}
+
+void number_field::show_unit(const wxString& unit) {
+  unit_shown_ = unit;
+  const int height = unit_->GetBestSize().y;
+  // The units' column is as wide as the widest unit alone (the panel sets
+  // it as the cell's least width): a note goes on a line of its own under
+  // the unit instead of past the panel's edge, and a line still too wide
+  // wraps between its words.
+  const int column = unit_->GetMinSize().x;
+  wxString lines = unit;
+  if (column > 0 && unit_->GetTextExtent(unit).x > column) lines.Replace(", ", ",\n");
+  unit_->SetLabel(lines);
+  if (column > 0) unit_->Wrap(column);
+  if (unit_->GetBestSize().y != height && relayout_) relayout_();
 }
 
 void number_field::show_value(bool shown) {

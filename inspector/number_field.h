@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <wx/string.h>
 
 #include "inspector/drag_label.h"
@@ -18,14 +20,17 @@ namespace brismere {
 // drags the value (after `lead`, a toggle, when given); the text, which
 // takes a value typed exactly (committed by Enter or by leaving the field,
 // taken back by Escape, stepped by the wheel while it has the focus); and
-// the unit, with the seconds for steps. A refused text puts the value in
+// the unit, with the seconds for steps, which wraps under itself where it
+// is wider than the units' column. A refused text puts the value in
 // force back and says why in the field's tooltip and the status line. A
 // whole drag is one undo step.
 class number_field : public inspector_field {
  public:
-  // Adds the row's three cells to `rows`.
+  // Adds the row's three cells to `rows`. `relayout` is called when the
+  // unit takes more or fewer lines.
   number_field(wxWindow* parent, wxFlexGridSizer& rows, const setting_row& row,
-               field_context context, wxWindow* lead = nullptr);
+               field_context context, std::function<void()> relayout,
+               wxWindow* lead = nullptr);
 
   void show(const emitter_settings& settings) override;
 
@@ -41,6 +46,7 @@ class number_field : public inspector_field {
   // The value in force in the unit shown; 0 for a setting with none (an
   // absent seed), which a drag or the wheel starts from.
   double shown_in_force() const;
+  void show_unit(const wxString& unit);
   void commit();
   void revert();
   void refuse(const std::string& refusal);
@@ -52,10 +58,13 @@ class number_field : public inspector_field {
 
   const setting_row& row_;
   field_context context_;
+  std::function<void()> relayout_;
   const emitter_settings& settings_;
   drag_label* label_;
   wxTextCtrl* text_;
   wxStaticText* unit_;
+  // The unit's text unwrapped.
+  wxString unit_shown_;
 
   // The drag in progress: where it measures from, and its step.
   double drag_origin_ = 0;

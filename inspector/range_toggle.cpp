@@ -28,7 +28,8 @@ range_toggle::range_toggle(wxWindow* parent, wxFlexGridSizer& rows, const settin
       toggle_(new wxCheckBox(parent, wxID_ANY, wxEmptyString)) {
   toggle_->SetToolTip(toggle_hint(follower));
   toggle_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnToggle(); });
-  follower_field_ = std::make_unique<number_field>(parent, rows, follower, context, toggle_);
+  follower_field_ = std::make_unique<number_field>(parent, rows, follower, context,
+                                                   relayout_, toggle_);
   show(context_.session.emitter());
 }
 

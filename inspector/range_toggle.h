@@ -20,7 +20,7 @@ namespace brismere {
 class range_toggle : public inspector_field {
  public:
   // Adds the follower's row, the toggle first. `relayout` is called when its
-  // field shows or hides.
+  // field shows or hides or its unit takes more or fewer lines.
   range_toggle(wxWindow* parent, wxFlexGridSizer& rows, const setting_row& follower,
                field_context context, std::function<void()> relayout);
 

@@ -72,6 +72,9 @@ texture_pictures::texture_pictures(wxWindow* parent, wxFlexGridSizer& rows,
   in_use_ = new wxStaticText(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                              wxST_ELLIPSIZE_MIDDLE);
   in_use_->SetToolTip(hint);
+  // A long name shortens itself with an ellipsis in the room its line
+  // leaves, a few letters at least, rather than widen the inspector.
+  in_use_->SetMinSize(wxSize(4 * in_use_->GetCharWidth(), -1));
   line->Add(browse_, wxSizerFlags().CenterVertical());
   line->Add(in_use_, wxSizerFlags(1).CenterVertical().Border(wxLEFT, parent->FromDIP(6)));
   column->Add(line, wxSizerFlags().Expand().Border(wxTOP, parent->FromDIP(4)));

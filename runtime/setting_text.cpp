@@ -84,13 +84,13 @@ const char* unit_label(const setting_row& row) {
     case setting_unit::none: return "";
     case setting_unit::steps: return "steps";
     case setting_unit::radians: return "\u00b0";
-    case setting_unit::radians_per_step: return "\u00b0 per step";
+    case setting_unit::radians_per_step: return "\u00b0/step";
     case setting_unit::view_units: return "units";
     case setting_unit::per_step: return "per step";
     case setting_unit::per_second: return "per second";
     case setting_unit::fraction: return "";
     case setting_unit::times: return "\u00d7";
-    case setting_unit::pictures_per_step: return "pictures per step";
+    case setting_unit::pictures_per_step: return "pictures/step";
     case setting_unit::particles: return "particles";
     case setting_unit::per_view_unit: return "per unit";
   }

@@ -22,7 +22,8 @@ double stored_value(const setting_row& row, double shown);
 std::string setting_text(const setting_row& row, double stored);
 
 // The unit after a field: "steps", "°", "per step", "units" ...; empty for
-// plain numbers.
+// plain numbers. Something counted per step reads "°/step", "pictures/step":
+// the units share one narrow column beside the fields.
 const char* unit_label(const setting_row& row);
 
 // For settings counted in steps, what they come to at 60 steps a second

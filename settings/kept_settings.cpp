@@ -65,7 +65,11 @@ void write_kept_settings(wxConfigBase& config, const kept_settings& settings) {
   config.Write("/View/StatusBar", long(settings.status_bar_shown ? 1 : 0));
   config.Write("/Playback/ReplayOneShots", long(settings.replay_one_shots ? 1 : 0));
   config.Write("/View/Inspector", long(settings.inspector_shown ? 1 : 0));
-  config.Write("/View/InspectorWidth", long(settings.inspector_width));
+  if (settings.inspector_width) {
+    config.Write("/View/InspectorWidth", long(*settings.inspector_width));
+  } else {
+    config.DeleteEntry("/View/InspectorWidth");
+  }
   config.Write("/View/Handles", long(settings.handles_shown ? 1 : 0));
   if (const auto& window = settings.window) {
     config.Write("/Window/X", long(window->x));

@@ -29,9 +29,10 @@ struct kept_settings {
   bool status_bar_shown = true;
   // Whether a one-shot effect plays again after it has played out.
   bool replay_one_shots = true;
-  // The inspector panel beside the view, and its width in pixels.
+  // The inspector panel beside the view, and the width in pixels the user
+  // gave it; none: as wide as its rows need at the fonts of the day.
   bool inspector_shown = true;
-  int inspector_width = 380;
+  std::optional<int> inspector_width;
   // The view's handles over the effect.
   bool handles_shown = true;
   // None: the window opens where a first run puts it.

@@ -7,6 +7,7 @@
 #include <wx/weakref.h>
 
 #include "app/my_frame.h"
+#include "inspector/inspector_panel.h"
 #include "view/test_gl_canvas.h"
 #include "tests/gui/gui_harness.h"
 
@@ -85,8 +86,10 @@ TEST(MainWindow, OpensTitledAtItsSizeWithTheCanvasFillingTheClientArea) {
   EXPECT_EQ(frame->GetTitle(), "Brismere");
   EXPECT_EQ(frame->GetName(), "frame");
   EXPECT_EQ(frame->GetPosition(), wxPoint(50, 50));
-  // As wide as the view of the first versions, 640, and the inspector.
-  EXPECT_EQ(frame->GetSize(), wxSize(640 + kept_settings{}.inspector_width, 480));
+  // As wide as the view of the first versions, 640, and the inspector as
+  // wide as its rows need.
+  EXPECT_EQ(frame->GetSize(), wxSize(640 + frame->InspectorWidth(), 480));
+  EXPECT_EQ(frame->inspector->GetSize().x, frame->inspector->width_for_rows());
   EXPECT_TRUE(frame->IsShown());
 
   TestGLCanvas* canvas = gui::shown_canvas();

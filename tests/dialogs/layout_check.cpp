@@ -1,5 +1,6 @@
 #include "tests/dialogs/layout_check.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace brismere {
 namespace {
 
 std::string describe(const wxWindow* window) {
-  const wxRect r = window->GetRect();
+  const wxRect r = window->GetScreenRect();
   return wxString(window->GetClassInfo()->GetClassName()).utf8_string() + " \"" +
          window->GetLabel().utf8_string() + "\" id " + std::to_string(window->GetId()) + " at (" +
          std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) +
@@ -40,6 +41,9 @@ void expect_contents_fit(wxWindow* control) {
   } else if (auto* choice = dynamic_cast<wxChoice*>(control)) {
     for (const wxString& entry : choice->GetStrings()) expect_text_fits(choice, entry, 0);
     EXPECT_GE(choice->GetSize().x, choice->GetBestSize().x);
+  } else if (dynamic_cast<wxStaticText*>(control) &&
+             control->HasFlag(wxST_ELLIPSIZE_START | wxST_ELLIPSIZE_MIDDLE | wxST_ELLIPSIZE_END)) {
+    // A text that shortens itself with an ellipsis has no width to keep.
   } else if (dynamic_cast<wxButton*>(control) || dynamic_cast<wxStaticText*>(control) ||
              dynamic_cast<wxStaticBox*>(control)) {
     expect_text_fits(control, control->GetLabel(), 0);
@@ -49,26 +53,22 @@ void expect_contents_fit(wxWindow* control) {
   }
 }
 
-}  // namespace
-
-void expect_nothing_clipped_or_overlapping(wxDialog* dialog) {
-  const wxRect inside(dialog->GetClientSize());
-  std::vector<wxWindow*> controls;
-  for (wxWindow* child : dialog->GetChildren()) {
-    if (child->IsShown() && !child->IsTopLevel()) controls.push_back(child);
-  }
+// Every control lies `inside` (given its rectangle on the screen), is not
+// empty and holds its contents; no two overlap.
+void expect_whole_and_apart(const std::vector<wxWindow*>& controls,
+                            const std::function<bool(const wxRect&)>& inside) {
   ASSERT_FALSE(controls.empty());
   for (wxWindow* control : controls) {
     SCOPED_TRACE(describe(control));
-    EXPECT_TRUE(inside.Contains(control->GetRect()));
+    EXPECT_TRUE(inside(control->GetScreenRect()));
     EXPECT_GT(control->GetSize().x, 0);
     EXPECT_GT(control->GetSize().y, 0);
     expect_contents_fit(control);
   }
   for (std::size_t i = 0; i < controls.size(); ++i) {
     for (std::size_t j = i + 1; j < controls.size(); ++j) {
-      const wxRect a = controls[i]->GetRect();
-      const wxRect b = controls[j]->GetRect();
+      const wxRect a = controls[i]->GetScreenRect();
+      const wxRect b = controls[j]->GetScreenRect();
       if (!a.Intersects(b)) continue;
       // A frame around a row holds its controls whole.
       const bool framed = (dynamic_cast<wxStaticBox*>(controls[i]) && a.Contains(b)) ||
@@ -76,6 +76,24 @@ void expect_nothing_clipped_or_overlapping(wxDialog* dialog) {
       EXPECT_TRUE(framed) << describe(controls[i]) << " overlaps " << describe(controls[j]);
     }
   }
+}
+
+}  // namespace
+
+void expect_nothing_clipped_or_overlapping(wxDialog* dialog) {
+  const wxRect inside(dialog->ClientToScreen(wxPoint(0, 0)), dialog->GetClientSize());
+  std::vector<wxWindow*> controls;
+  for (wxWindow* child : dialog->GetChildren()) {
+    if (child->IsShown() && !child->IsTopLevel()) controls.push_back(child);
+  }
+  expect_whole_and_apart(controls, [&](const wxRect& place) { return inside.Contains(place); });
+}
+
+void expect_nothing_clipped_sideways_or_overlapping(const std::vector<wxWindow*>& controls,
+                                                    const wxRect& shown) {
+  expect_whole_and_apart(controls, [&](const wxRect& place) {
+    return place.GetLeft() >= shown.GetLeft() && place.GetRight() <= shown.GetRight();
+  });
 }
 
 doubled_interface_font::doubled_interface_font() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <wx/dialog.h>
 #include <wx/gdicmn.h>
 
@@ -10,6 +12,12 @@ namespace brismere {
 // or keeps clear of it), and the text of every label, button, frame, list
 // entry and field fits its control in the control's own font.
 void expect_nothing_clipped_or_overlapping(wxDialog* dialog);
+
+// The same checks of `controls` in a window that scrolls up and down but
+// not sideways: each lies between the left and right edges of `shown`, its
+// visible area on the screen, wherever it lies vertically.
+void expect_nothing_clipped_sideways_or_overlapping(const std::vector<wxWindow*>& controls,
+                                                    const wxRect& shown);
 
 // Makes GTK's interface font twice as large while it lives; windows created
 // meanwhile use it.

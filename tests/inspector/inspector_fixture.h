@@ -45,10 +45,15 @@ class inspector_test : public live_emitter_test {
   // A drag with the left button from the middle of `window`, `dx` pixels
   // to the right in a few moves, with `modifier` (wxMOD_SHIFT ...) held.
   static void drag_across(wxWindow* window, int dx, int modifier = wxMOD_NONE) {
-    wxUIActionSimulator hands;
     const wxRect rect = window->GetScreenRect();
-    const wxPoint start(rect.x + rect.width / 2, rect.y + rect.height / 2);
     wxGetTopLevelParent(window)->Raise();
+    drag_from(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2), dx, modifier);
+  }
+
+  // A drag with the left button from `start` on the screen, `dx` pixels to
+  // the right in a few moves, with `modifier` held.
+  static void drag_from(const wxPoint& start, int dx, int modifier = wxMOD_NONE) {
+    wxUIActionSimulator hands;
     hands.MouseMove(start);
     gui::pump(gui::milliseconds(50));
     if (modifier != wxMOD_NONE) hands.KeyDown(modifier_key(modifier));

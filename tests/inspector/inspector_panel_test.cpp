@@ -338,10 +338,12 @@ TEST_F(InspectorPanel, APerSecondRateWinsAndTheParamEditorsEmitRateClearsIt) {
   EXPECT_FALSE(per_second->toggle()->GetValue());
   EXPECT_EQ(text(per_second->follower().text()), "300");
 
-  // Nothing born says so beside the field.
+  // Nothing born says so beside the field, on as many lines as the units'
+  // column needs.
   gui::send_text_enter(field<number_field>("emit_rate")->text(), "0");
-  wxWindow* unit = field<number_field>("emit_rate")->text()->GetNextSibling();
-  EXPECT_NE(unit->GetLabel().utf8_string().find("emits nothing"), std::string::npos);
+  wxString note = field<number_field>("emit_rate")->text()->GetNextSibling()->GetLabel();
+  note.Replace("\n", " ");
+  EXPECT_NE(note.utf8_string().find("emits nothing"), std::string::npos) << note;
 }
 
 TEST_F(InspectorPanel, ChoicesAndFlagsAreEditsToo) {

@@ -57,7 +57,7 @@ TEST(SettingText, FieldsShowTheUnitTheyTakeWithFullStops) {
       {"lifespan", 120, "120", "steps", "2.00 s"},
       {"dir", 3.1415927410125732, "180", "\u00b0", ""},
       {"speed", 0.5, "0.5", "per step", ""},
-      {"spin", 0.1, "5.72958", "\u00b0 per step", ""},
+      {"spin", 0.1, "5.72958", "\u00b0/step", ""},
       {"aspect", 3, "3", "\u00d7", ""},
       {"delay", 45, "45", "steps", "0.75 s"},
   };

@@ -53,6 +53,10 @@ TEST(KeptSettings, WhatIsWrittenIsReadBack) {
   wxFileConfig config = config_from("");
   write_kept_settings(config, kept);
   expect_same(read_kept_settings(config), kept);
+  // Back to the rows' own width: the width once chosen is forgotten.
+  kept.inspector_width.reset();
+  write_kept_settings(config, kept);
+  expect_same(read_kept_settings(config), kept);
 }
 
 // Each damaged value takes its default alone; the good ones are kept.
