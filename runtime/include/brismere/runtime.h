@@ -21,9 +21,9 @@
 // Reading the particles: instance::drawn_particles shows the live ones as
 // records ready for a vertex buffer (drawn_particle), in the instance's own
 // storage, until its next step; a game that reads them after every step gets
-// them made within the step, at a fraction of a nanosecond a particle more.
-// instance::read_particles copies the same records into the game's own
-// buffer; instance::particle reads one particle at a time.
+// them made within the step, while the particles are in the cache, and
+// nothing is copied. instance::read_particles copies the same records into
+// the game's own buffer; instance::particle reads one particle at a time.
 //
 // Coordinates are the editor's view units: x to the right, y up, the
 // emitter at (0, 0) unless moved. The editor's wide view shows
