@@ -146,7 +146,7 @@ bool standard_emitter::emission_held_back() const {
   return particles_to_emit() < births_due(*this, emission);
 }
 
-void standard_emitter::step(random_generator& random) {
+void standard_emitter::step(random_generator& random, updated_particles_sink* sink) {
   const update_constants k = constants_of(*this);
 
   const step_segment along = segment_of_step(*this);
@@ -170,47 +170,59 @@ void standard_emitter::step(random_generator& random) {
   particle* const end = begin + particles.size();
   const vectorised::lanes4 force{k.fx, k.fy, -0.0f, 0};
   particle* kept = begin;
-  for (const particle* in = begin; in != end; ++in) {
-    const std::int32_t life = k.life_range ? lifespan_of(*in, k.lives) : lifespan;
-    // Its age would exceed the lifespan: it dies in this step and is never
-    // drawn again, so nothing of it needs updating. Testing before the
-    // increment also keeps the age from overflowing.
-    if (in->age >= life) continue;
-    const std::int32_t age = in->age + 1;
-    const std::size_t age_index = static_cast<std::size_t>(age) - 1;
-    const packed_color color =
-        age_index < colors.size() ? colors[age_index] : color_at_age(color_fun, age, life);
-    if (k.vectorised) {
-      // Read before `advance` may write over the slot.
-      const float spin = in->spin;
-      const float rotation = in->rotation + spin;
-      const float start_size = in->start_size;
-      const std::uint16_t life_draw = in->life_draw;
-      const std::uint16_t picture = in->picture;
-      vectorised::advance(in, kept, force, k.edge_growth);
-      kept->rotation = rotation;
-      kept->spin = spin;
-      kept->start_size = start_size;
-      kept->life_draw = life_draw;
-      kept->picture = picture;
-    } else {
-      particle p = *in;
-      move_plainly(p, k);
-      if (k.sizes) {
-        const float factor = age_index < size_factors.size()
-                                 ? size_factors[age_index]
-                                 : size_factor_at_age(*k.sizes, age, life);
-        size_by_factor(p, factor, k.aspect);
-      } else if (k.default_growth) {
-        grow_by_default(p.sprite, k.edge_growth);
+  // Without a sink the whole sequence is one block, and the update one pass.
+  const std::size_t block = sink ? particles_per_updated_block : particles.size();
+  for (const particle* block_begin = begin; block_begin != end;) {
+    const particle* const block_end =
+        block_begin + std::min(block, static_cast<std::size_t>(end - block_begin));
+    particle* const block_kept = kept;
+    for (const particle* in = block_begin; in != block_end; ++in) {
+      const std::int32_t life = k.life_range ? lifespan_of(*in, k.lives) : lifespan;
+      // Its age would exceed the lifespan: it dies in this step and is never
+      // drawn again, so nothing of it needs updating. Testing before the
+      // increment also keeps the age from overflowing.
+      if (in->age >= life) continue;
+      const std::int32_t age = in->age + 1;
+      const std::size_t age_index = static_cast<std::size_t>(age) - 1;
+      const packed_color color =
+          age_index < colors.size() ? colors[age_index] : color_at_age(color_fun, age, life);
+      if (k.vectorised) {
+        // Read before `advance` may write over the slot.
+        const float spin = in->spin;
+        const float rotation = in->rotation + spin;
+        const float start_size = in->start_size;
+        const std::uint16_t life_draw = in->life_draw;
+        const std::uint16_t picture = in->picture;
+        vectorised::advance(in, kept, force, k.edge_growth);
+        kept->rotation = rotation;
+        kept->spin = spin;
+        kept->start_size = start_size;
+        kept->life_draw = life_draw;
+        kept->picture = picture;
       } else {
-        grow_relative(p.sprite, k.relative_growth);
+        particle p = *in;
+        move_plainly(p, k);
+        if (k.sizes) {
+          const float factor = age_index < size_factors.size()
+                                   ? size_factors[age_index]
+                                   : size_factor_at_age(*k.sizes, age, life);
+          size_by_factor(p, factor, k.aspect);
+        } else if (k.default_growth) {
+          grow_by_default(p.sprite, k.edge_growth);
+        } else {
+          grow_relative(p.sprite, k.relative_growth);
+        }
+        *kept = p;
       }
-      *kept = p;
+      kept->age = age;
+      kept->color = color;
+      ++kept;
     }
-    kept->age = age;
-    kept->color = color;
-    ++kept;
+    if (sink && kept != block_kept) {
+      sink->updated(block_kept, static_cast<std::size_t>(kept - block_kept),
+                    static_cast<std::size_t>(block_kept - begin));
+    }
+    block_begin = block_end;
   }
   particles.resize(static_cast<std::size_t>(kept - begin));
   if (particle_storage_oversized(*this)) particles.shrink_to_fit();

@@ -10,6 +10,7 @@
 #include "engine/emitter_settings.h"
 #include "engine/particle.h"
 #include "engine/random_generator.h"
+#include "engine/updated_particles_sink.h"
 
 namespace brismere {
 
@@ -32,8 +33,10 @@ struct standard_emitter : emitter_settings {
   // older than their lifespan while keeping the order of the rest. Every
   // random number comes from `random`, in the order particle_birth.h gives:
   // each effect brings the generator of its own run, so that a run replays
-  // the same frames whatever else runs beside it.
-  void step(random_generator& random);
+  // the same frames whatever else runs beside it. A `sink` is told about
+  // the updated particles a block at a time (updated_particles_sink.h);
+  // without one the update is a single pass with nothing added to it.
+  void step(random_generator& random, updated_particles_sink* sink = nullptr);
 
   // How many particles the next step emits: what the settings call for, less
   // whatever would take the live count beyond max_live_particles.

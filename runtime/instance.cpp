@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 
 #include "engine/particle_look.h"
 #include "engine/random_generator.h"
+#include "runtime/drawn_record_writer.h"
+#include "runtime/drawn_records.h"
 #include "runtime/effect_data.h"
 
 namespace brismere {
@@ -15,13 +16,14 @@ struct instance::state {
   standard_emitter emitter;
   // The effect's own sequence, started from its seed as the editor's is.
   random_generator random;
-  // What drawing the particles needs of the settings, which never change.
-  particle_look look;
+  // What drawn_particles shows, with what drawing the particles needs of the
+  // settings, which never change.
+  drawn_records drawn;
 };
 
 instance::instance(const effect& source)
     : state_(new state{source, source.data_->emitter, random_generator(),
-                       look_of(source.data_->emitter)}) {
+                       drawn_records(look_of(source.data_->emitter))}) {
   start_effect(state_->emitter, state_->random);
 }
 
@@ -37,9 +39,12 @@ instance& instance::operator=(const instance& other) {
 instance::instance(instance&& other) noexcept = default;
 instance& instance::operator=(instance&& other) noexcept = default;
 
-void instance::step() { state_->emitter.step(state_->random); }
+void instance::step() { state_->drawn.step(state_->emitter, state_->random); }
 
-void instance::restart() { start_effect(state_->emitter, state_->random); }
+void instance::restart() {
+  start_effect(state_->emitter, state_->random);
+  state_->drawn.forget();
+}
 
 bool instance::finished() const { return state_->emitter.emission.finished; }
 
@@ -54,78 +59,16 @@ float instance::emitter_y() const { return state_->emitter.position.y; }
 
 std::size_t instance::particle_count() const { return state_->emitter.particles.size(); }
 
-namespace {
-
-typedef float lanes4 __attribute__((vector_size(16)));
-
-static_assert(sizeof(drawn_particle) == 56 && offsetof(drawn_particle, uv) == 32 &&
-                  offsetof(drawn_particle, color) == 48 && offsetof(drawn_particle, texture) == 52,
-              "the record is corners, texture rectangle, colour and texture, without gaps");
-static_assert(offsetof(sprite, top) == offsetof(sprite, left) + 4 &&
-                  offsetof(sprite, right) == offsetof(sprite, top) + 4 &&
-                  offsetof(sprite, bottom) == offsetof(sprite, right) + 4,
-              "the edges follow each other: left, top, right, bottom");
-
-// One record in four 16-byte stores, the fewest its 56 bytes allow (a
-// store a cycle is what bounds this copy): the corners as two pairs of
-// points, the rectangle, then colour and texture together. Only for a
-// particle quad_of leaves unturned and whole: its corners are the same
-// single-precision sums quad_of makes, and its rectangle the whole texture.
-void write_unturned(const particle& p, drawn_particle* out) {
-  lanes4 edges;  // left, top, right, bottom
-  std::memcpy(&edges, &p.sprite.left, sizeof edges);
-  const lanes4 at{p.position.x, p.position.y, p.position.x, p.position.y};
-  const lanes4 top_left_top_right = __builtin_shufflevector(edges, edges, 0, 1, 2, 1) + at;
-  const lanes4 bottom_right_bottom_left = __builtin_shufflevector(edges, edges, 2, 3, 0, 3) + at;
-  const lanes4 whole_texture{0, 0, 1, 1};
-  struct {
-    packed_color color;
-    std::uint32_t texture;
-  } const color_texture{p.color, p.sprite.texture_id};
-  auto* bytes = reinterpret_cast<unsigned char*>(out);
-  std::memcpy(bytes, &top_left_top_right, 16);
-  std::memcpy(bytes + 16, &bottom_right_bottom_left, 16);
-  std::memcpy(bytes + 32, &whole_texture, 16);
-  std::memcpy(bytes + 48, &color_texture, 8);
+drawn_particles_view instance::drawn_particles() {
+  return state_->drawn.of(state_->emitter.particles);
 }
-
-// Any particle, as quad_of draws it. Its corners come in strip order (top
-// right, top left, bottom right, bottom left) and its rows count up from the
-// image's bottom; the record goes round the quad from the top left and
-// counts rows down from the top.
-void write_drawn(const particle& p, const particle_look& look, drawn_particle* out) {
-  const drawn_quad quad = quad_of(p, look);
-  for (int corner = 0; corner < 4; ++corner) {
-    static constexpr int from_strip[4] = {1, 0, 2, 3};
-    out->corners[corner] = {quad.x[from_strip[corner]], quad.y[from_strip[corner]]};
-  }
-  out->uv = {quad.s_left, 1.0f - quad.t_top, quad.s_right, 1.0f - quad.t_bottom};
-  out->color = {p.color.r, p.color.g, p.color.b, p.color.a};
-  out->texture = p.sprite.texture_id;
-}
-
-}  // namespace
 
 std::size_t instance::read_particles(drawn_particle* out, std::size_t capacity,
                                      std::size_t first) const {
   const std::vector<brismere::particle>& live = state_->emitter.particles;
   if (first >= live.size()) return 0;
   const std::size_t count = std::min(capacity, live.size() - first);
-  const brismere::particle* in = live.data() + first;
-  const particle_look& look = state_->look;
-  // Without align or a flipbook, a particle without rotation is an upright
-  // square showing the whole texture: most effects' particles all are.
-  if (look.align || look.pictures > 1) {
-    for (std::size_t i = 0; i < count; ++i) write_drawn(in[i], look, out + i);
-  } else {
-    for (std::size_t i = 0; i < count; ++i) {
-      if (in[i].rotation == 0) {
-        write_unturned(in[i], out + i);
-      } else {
-        write_drawn(in[i], look, out + i);
-      }
-    }
-  }
+  write_drawn_records(live.data() + first, count, state_->drawn.look(), out);
   return count;
 }
 

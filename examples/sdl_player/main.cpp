@@ -66,13 +66,11 @@ SDL_Texture* load_texture(SDL_Renderer* renderer, const std::filesystem::path& p
 }
 
 // Consecutive particles with one texture go to the renderer in one call.
-// The particles are read in one call per frame into `drawn`, which is kept
-// from frame to frame so that reading them allocates nothing once it has
-// grown.
-void draw(SDL_Renderer* renderer, const brismere::instance& running,
-          const std::vector<SDL_Texture*>& textures, std::vector<brismere::drawn_particle>& drawn) {
-  drawn.resize(running.particle_count());
-  running.read_particles(drawn.data(), drawn.size());
+// The particles' records are read where the instance keeps them: read after
+// every step, they are made by the step itself.
+void draw(SDL_Renderer* renderer, brismere::instance& running,
+          const std::vector<SDL_Texture*>& textures) {
+  const brismere::drawn_particles_view drawn = running.drawn_particles();
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   const auto flush = [&](std::size_t texture) {
@@ -142,7 +140,6 @@ int play(const char* effect_path, long frames, const char* screenshot) {
   for (const std::string& name : effect.texture_names())
     textures.push_back(load_texture(renderer, find_texture(name, effect_folder), blend));
 
-  std::vector<brismere::drawn_particle> drawn;
   const Uint64 frame_ms = 1000 / 60;
   Uint64 next_frame = SDL_GetTicks64();
   for (long frame = 0; frames < 0 || frame < frames; ++frame) {
@@ -158,7 +155,7 @@ int play(const char* effect_path, long frames, const char* screenshot) {
     running.step();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    draw(renderer, running, textures, drawn);
+    draw(renderer, running, textures);
     if (screenshot && frame + 1 == frames && !save_screenshot(renderer, screenshot)) {
       std::fprintf(stderr, "sdl_player: cannot save %s: %s\n", screenshot, SDL_GetError());
       return 1;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -266,6 +268,46 @@ TEST_F(StandardEmitterTest, StorageOfABurstIsGivenBackOnceItDiesAway) {
   }
   EXPECT_LE(emitter.particles.capacity(), particle_storage_floor);
   EXPECT_EQ(room_at_steady_state, emitter.particles.capacity());
+}
+
+// A sink sees each particle the step leaves alive once, in order, a block at
+// a time, as the step leaves it; the step with a sink makes exactly the
+// particles it makes without one. Lifespans in a range make deaths fall
+// anywhere in a block; drag takes the update that is not vectorised.
+TEST_F(StandardEmitterTest, ASinkSeesEverySurvivorOnceAsLeftAndChangesNothing) {
+  struct recording_sink final : updated_particles_sink {
+    std::vector<particle> seen;
+    std::size_t most_in_a_block = 0;
+    void updated(const particle* first, std::size_t count, std::size_t index) override {
+      EXPECT_EQ(index, seen.size());
+      most_in_a_block = std::max(most_in_a_block, count);
+      seen.insert(seen.end(), first, first + count);
+    }
+  };
+  for (const float drag : {0.0f, 0.02f}) {
+    SCOPED_TRACE(drag);
+    standard_emitter told = make_default_emitter();
+    told.emit_rate = 40;
+    told.lifespan_max = 160;
+    told.drag = drag;
+    standard_emitter untold = told;
+    random_generator untold_random = random;
+    std::size_t most_alive = 0;
+    for (int step = 1; step <= 250; ++step) {
+      recording_sink sink;
+      told.step(random, &sink);
+      untold.step(untold_random);
+      ASSERT_EQ(sink.seen.size(), told.particles.size()) << "step " << step;
+      ASSERT_EQ(untold.particles.size(), told.particles.size()) << "step " << step;
+      const std::size_t bytes = told.particles.size() * sizeof(particle);
+      ASSERT_EQ(std::memcmp(sink.seen.data(), told.particles.data(), bytes), 0) << "step " << step;
+      ASSERT_EQ(std::memcmp(untold.particles.data(), told.particles.data(), bytes), 0)
+          << "step " << step;
+      EXPECT_LE(sink.most_in_a_block, particles_per_updated_block);
+      most_alive = std::max(most_alive, told.particles.size());
+    }
+    EXPECT_GT(most_alive, 20 * particles_per_updated_block);
+  }
 }
 
 // Each run draws from the generator it is given: two runs from fresh

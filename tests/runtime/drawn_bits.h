@@ -10,6 +10,15 @@
 
 namespace brismere {
 
+// Records as their exact bits.
+inline std::vector<std::uint32_t> drawn_bits_of(const brismere::drawn_particle* records,
+                                                std::size_t count) {
+  std::vector<std::uint32_t> bits(count * sizeof(brismere::drawn_particle) / 4);
+  // No particles, no bytes: memcpy takes no null pointer, even for none.
+  if (!bits.empty()) std::memcpy(bits.data(), records, bits.size() * 4);
+  return bits;
+}
+
 // Every particle as the editor draws it (quad_of), as the bits of a
 // drawn_particle: corners from the top left round the quad, rows counted
 // down from the image's top.
@@ -23,18 +32,17 @@ inline std::vector<std::uint32_t> drawn_bits_of(const standard_emitter& editor) 
                      {p.color.r, p.color.g, p.color.b, p.color.a},
                      p.sprite.texture_id});
   }
-  std::vector<std::uint32_t> bits(drawn.size() * sizeof(brismere::drawn_particle) / 4);
-  // No particles, no bytes: memcpy takes no null pointer, even for none.
-  if (!bits.empty()) std::memcpy(bits.data(), drawn.data(), bits.size() * 4);
-  return bits;
+  return drawn_bits_of(drawn.data(), drawn.size());
 }
 
 inline std::vector<std::uint32_t> drawn_bits_of(const brismere::instance& running) {
   std::vector<brismere::drawn_particle> drawn(running.particle_count());
   running.read_particles(drawn.data(), drawn.size());
-  std::vector<std::uint32_t> bits(drawn.size() * sizeof(brismere::drawn_particle) / 4);
-  if (!bits.empty()) std::memcpy(bits.data(), drawn.data(), bits.size() * 4);
-  return bits;
+  return drawn_bits_of(drawn.data(), drawn.size());
+}
+
+inline std::vector<std::uint32_t> drawn_bits_of(const brismere::drawn_particles_view& view) {
+  return drawn_bits_of(view.data(), view.size());
 }
 
 }  // namespace brismere

@@ -2,9 +2,14 @@
 // step costs; reading the live particles back in bulk (read_particles) costs
 // far less than a step, near what copying its records costs (timed beside
 // it), where reading them one at a time (particle(i)) costs more than the
-// step; and an instance without particles is small. Steps and reads are timed per live particle
-// at 10k, 100k and 1M particles. The memory figures are the heap bytes an
-// instance takes, allocator overhead included, and its own size.
+// step; reading them as a view after every step (drawn_particles, whose
+// records the step makes) costs well under a nanosecond a particle on top of
+// the step, and a step nobody reads after costs what it did without it; and
+// an instance without particles is small. Steps and reads are timed per live
+// particle at 10k, 100k and 1M particles, for the default effect and for one
+// whose particles turn and show flipbook pictures. The memory figures are the
+// heap bytes an instance takes, allocator overhead included, and its own
+// size.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -28,10 +33,19 @@ std::size_t heap_in_use() { return mallinfo2().uordblks; }
 
 constexpr int lifespan = 120;
 
-// The default effect emitting enough to keep `live` particles alive.
-std::string effect_text(std::int64_t live) {
-  return block("emit_rate: " + std::to_string(live / lifespan) +
-               "\nlifespan: " + std::to_string(lifespan));
+enum effect_kind : std::int64_t { default_look, turning_flipbook };
+
+// The effect of the benchmark's second argument (an effect_kind) emitting
+// enough to keep its first argument's particles alive: the default effect,
+// or one whose particles turn, each at its own speed, through the pictures
+// of a 4 by 4 flipbook over their life.
+std::string effect_text(const benchmark::State& state) {
+  const std::string rate = "emit_rate: " + std::to_string(state.range(0) / lifespan) +
+                           "\nlifespan: " + std::to_string(lifespan);
+  if (state.range(1) == default_look) return block(rate);
+  return block(rate +
+               "\nrotation: 0.2\nrotation_max: 1\nspin: -0.05\nspin_max: 0.1"
+               "\nframes_x: 4\nframes_y: 4\nframe_mode: \"life\"");
 }
 
 benchmark::Counter per_particle(std::size_t particles) {
@@ -66,7 +80,7 @@ struct engine_run {
 };
 
 void BM_engine_step(benchmark::State& state) {
-  const std::string text = effect_text(state.range(0));
+  const std::string text = effect_text(state);
   text_cursor cursor = text.cbegin();
   engine_run run{parse_standard_emitter(cursor, text.cend()), random_generator()};
   time_steps<engine_run>(state, run,
@@ -74,7 +88,7 @@ void BM_engine_step(benchmark::State& state) {
 }
 
 void BM_api_step(benchmark::State& state) {
-  brismere::instance running(brismere::effect::from_text(effect_text(state.range(0))));
+  brismere::instance running(brismere::effect::from_text(effect_text(state)));
   time_steps<brismere::instance>(state, running,
                                  [](const brismere::instance& i) { return i.particle_count(); });
 }
@@ -84,7 +98,7 @@ void BM_api_step(benchmark::State& state) {
 // frames as a game keeps them.
 template <typename MakeRead>
 void time_reads(benchmark::State& state, MakeRead make_read) {
-  brismere::instance running(brismere::effect::from_text(effect_text(state.range(0))));
+  brismere::instance running(brismere::effect::from_text(effect_text(state)));
   run_to_steady_state(running);
   auto read = make_read(running);
   for (auto _ : state) {
@@ -118,6 +132,53 @@ void BM_copy_of_the_records(benchmark::State& state) {
   });
 }
 
+// A frame of a game that reads after every step: the step, then the read.
+// Minus BM_api_step, what reading costs such a game.
+template <typename Read>
+void time_steps_and_reads(benchmark::State& state, Read read) {
+  brismere::instance running(brismere::effect::from_text(effect_text(state)));
+  run_to_steady_state(running);
+  std::vector<brismere::drawn_particle> drawn;
+  for (auto _ : state) {
+    running.step();
+    read(running, drawn);
+    benchmark::ClobberMemory();
+  }
+  state.counters["live"] = static_cast<double>(running.particle_count());
+  state.counters["per_particle"] = per_particle(running.particle_count());
+}
+
+// The view, whose records the step makes for a game that reads after it.
+void BM_api_step_then_drawn_particles(benchmark::State& state) {
+  time_steps_and_reads(state, [](brismere::instance& running, std::vector<drawn_particle>&) {
+    benchmark::DoNotOptimize(running.drawn_particles().data());
+  });
+}
+
+// A copy into the game's buffer, which it keeps from frame to frame.
+void BM_api_step_then_read_particles(benchmark::State& state) {
+  time_steps_and_reads(state, [](brismere::instance& running, std::vector<drawn_particle>& drawn) {
+    drawn.resize(running.particle_count());
+    benchmark::DoNotOptimize(running.read_particles(drawn.data(), drawn.size()));
+  });
+}
+
+// Timed: the view read after a step that did not make its records, as for a
+// game that reads every other step; the steps not timed.
+void BM_api_drawn_particles_made_by_the_read(benchmark::State& state) {
+  brismere::instance running(brismere::effect::from_text(effect_text(state)));
+  run_to_steady_state(running);
+  for (auto _ : state) {
+    state.PauseTiming();
+    running.step();
+    running.step();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(running.drawn_particles().data());
+  }
+  state.counters["live"] = static_cast<double>(running.particle_count());
+  state.counters["per_particle"] = per_particle(running.particle_count());
+}
+
 // The same particles one call each, into the same kind of buffer.
 void BM_api_particle_by_index(benchmark::State& state) {
   time_reads(state, [](const brismere::instance& running) {
@@ -147,13 +208,18 @@ void BM_instance_without_particles(benchmark::State& state) {
 }
 
 void live_particle_counts(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+  benchmark->ArgsProduct({{10000, 100000, 1000000}, {default_look, turning_flipbook}})
+      ->ArgNames({"live", "turning"})
+      ->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace
 
 BENCHMARK(BM_engine_step)->Apply(live_particle_counts);
 BENCHMARK(BM_api_step)->Apply(live_particle_counts);
+BENCHMARK(BM_api_step_then_drawn_particles)->Apply(live_particle_counts);
+BENCHMARK(BM_api_step_then_read_particles)->Apply(live_particle_counts);
+BENCHMARK(BM_api_drawn_particles_made_by_the_read)->Apply(live_particle_counts);
 BENCHMARK(BM_api_read_particles)->Apply(live_particle_counts);
 BENCHMARK(BM_copy_of_the_records)->Apply(live_particle_counts);
 BENCHMARK(BM_api_particle_by_index)->Apply(live_particle_counts);

@@ -18,9 +18,12 @@
 // colour (texture colour times particle colour), blended as the effect's
 // blend() says over what is behind it, oldest particle first.
 //
-// Reading the particles: instance::read_particles copies the live ones into
-// the game's own buffer in one call, as records ready for a vertex buffer
-// (drawn_particle); instance::particle reads one at a time.
+// Reading the particles: instance::drawn_particles shows the live ones as
+// records ready for a vertex buffer (drawn_particle), in the instance's own
+// storage, until its next step; a game that reads them after every step gets
+// them made within the step, while the particles are in the cache, and
+// nothing is copied. instance::read_particles copies the same records into
+// the game's own buffer; instance::particle reads one particle at a time.
 //
 // Coordinates are the editor's view units: x to the right, y up, the
 // emitter at (0, 0) unless moved. The editor's wide view shows
@@ -119,6 +122,28 @@ struct particle_quad {
   std::size_t texture;
 };
 
+// The live particles' records in drawing order, oldest first, as
+// instance::drawn_particles shows them: a view of records the instance holds,
+// not a copy. Valid until that instance next steps, restarts, is assigned
+// to, moved from or destroyed; moving its emitter leaves it valid.
+//   for (const brismere::drawn_particle& p : running.drawn_particles()) ...
+class drawn_particles_view {
+ public:
+  drawn_particles_view(const drawn_particle* first, std::size_t count)
+      : first_(first), count_(count) {}
+  // Null when there are no particles.
+  const drawn_particle* data() const { return first_; }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  const drawn_particle& operator[](std::size_t index) const { return first_[index]; }
+  const drawn_particle* begin() const { return first_; }
+  const drawn_particle* end() const { return first_ + count_; }
+
+ private:
+  const drawn_particle* first_;
+  std::size_t count_;
+};
+
 // A loaded effect: the emitter's parameters and colours, read once. Cheap to
 // copy (copies share the loaded data, which never changes).
 class BRISMERE_RUNTIME_API effect {
@@ -186,13 +211,30 @@ class BRISMERE_RUNTIME_API instance {
   // The live particles, oldest first (draw them in this order).
   std::size_t particle_count() const;
 
+  // The live particles as drawn_particle records, in drawing order, turned
+  // and showing their flipbook pictures exactly as the editor draws them:
+  // the same records read_particles copies. The view is valid until the
+  // next step(), restart(), or assignment to, move from or destruction of
+  // this instance. The fastest way to read them: the first call after a
+  // step that did not make them makes them in one pass (what read_particles
+  // costs); from then on, as long as each step is followed by a call, the
+  // step makes them while it updates the particles, and the call only
+  // returns them (make bench: runtime_benchmark). A step after which
+  // nobody called makes no records at the next step, so a game that stops
+  // reading stops paying. Upload them in one go:
+  //   const brismere::drawn_particles_view drawn = running.drawn_particles();
+  //   glBufferData(GL_ARRAY_BUFFER, drawn.size() * sizeof(brismere::drawn_particle),
+  //                drawn.data(), GL_STREAM_DRAW);
+  drawn_particles_view drawn_particles();
+
   // Copies the live particles from the `first` one on, in drawing order,
   // into `out`, at most `capacity` of them, and returns how many it copied
   // (none when `first` is not below particle_count()), turned and showing
-  // their flipbook pictures exactly as the editor draws them. The fast way
-  // to read them: one call for any number, and for particles that do not
-  // turn and show the whole texture nothing beyond copying the record (make
-  // bench: runtime_benchmark). All of them at once:
+  // their flipbook pictures exactly as the editor draws them, as
+  // drawn_particles shows them. One call for any number, and for particles
+  // that do not turn and show the whole texture little beyond copying the
+  // record; it makes the records from the particles each time, where
+  // drawn_particles lets the step make them. All of them at once:
   //   std::vector<brismere::drawn_particle> drawn(running.particle_count());
   //   running.read_particles(drawn.data(), drawn.size());
   // or a vertex buffer's worth at a time, with `first` moving on.
