@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "brismere/runtime.h"
+#include "engine/particle_look.h"
 #include "runtime/effect_data.h"
 #include "runtime/emitter_reader.h"
 
@@ -39,6 +40,11 @@ const std::vector<std::string>& effect::texture_names() const { return data_->te
 blend_mode effect::blend() const {
   return data_->emitter.blend == particle_blend::additive ? blend_mode::additive
                                                           : blend_mode::normal;
+}
+
+bool effect::particles_are_rectangles() const {
+  const particle_look look = look_of(data_->emitter);
+  return !look.align && look.pictures == 1;
 }
 
 }  // namespace brismere

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/particle_look.h"
 #include "engine/random_generator.h"
@@ -61,6 +62,33 @@ std::size_t instance::particle_count() const { return state_->emitter.particles.
 
 drawn_particles_view instance::drawn_particles() {
   return state_->drawn.of(state_->emitter.particles);
+}
+
+live_particles_view instance::live_particles() const {
+  // The member function particle() hides the type's own name here.
+  using held = brismere::particle;
+  static_assert(offsetof(vector3, y) == offsetof(vector3, x) + sizeof(float) &&
+                    sizeof(point2) == 2 * sizeof(float),
+                "a position's x and y are a point2");
+  static_assert(offsetof(sprite, top) == offsetof(sprite, left) + 4 &&
+                    offsetof(sprite, right) == offsetof(sprite, top) + 4 &&
+                    offsetof(sprite, bottom) == offsetof(sprite, right) + 4 &&
+                    sizeof(particle_edges) == 16,
+                "the sprite's edges are particle_edges");
+  static_assert(sizeof(packed_color) == sizeof(rgba8) && offsetof(packed_color, a) == 3,
+                "the packed colour is an rgba8");
+  static_assert(sizeof(sprite::texture_id) == sizeof(std::uint32_t) &&
+                    sizeof(held::rotation) == sizeof(float),
+                "texture and rotation are as the view reads them");
+  static constexpr live_particles_view::field_layout layout{
+      sizeof(held),
+      offsetof(held, position) + offsetof(vector3, x),
+      offsetof(held, sprite) + offsetof(sprite, left),
+      offsetof(held, rotation),
+      offsetof(held, color),
+      offsetof(held, sprite) + offsetof(sprite, texture_id)};
+  const std::vector<held>& live = state_->emitter.particles;
+  return {live.empty() ? nullptr : live.data(), live.size(), layout};
 }
 
 std::size_t instance::read_particles(drawn_particle* out, std::size_t capacity,

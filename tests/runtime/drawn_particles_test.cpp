@@ -8,33 +8,13 @@
 
 #include "brismere/runtime.h"
 #include "engine/updated_particles_sink.h"
+#include "tests/runtime/drawing_effects.h"
 #include "tests/runtime/drawn_bits.h"
 #include "tests/runtime/emitter_texts.h"
 
 namespace brismere {
 
 namespace {
-
-// Lifespans in a range make particles die anywhere in the sequence, not
-// only the oldest; the rate keeps thousands alive, many blocks a step.
-const std::string busy = "emit_rate: 30\nlifespan: 60\nlifespan_max: 150\n";
-
-struct effect_case {
-  const char* name;
-  std::string text;
-};
-
-const effect_case effects[] = {
-    {"default", default_emitter_file},
-    {"rotation and spin", block(busy + "rotation: 0.2\nrotation_max: 1\nspin: -0.05\nspin_max: 0.1")},
-    {"aligned streaks", block(busy + "align: 1\naspect: 3\ng: 0.03")},
-    {"flipbook over life", block(busy + "frames_x: 4\nframes_y: 2\nframe_mode: \"life\"")},
-    {"flipbook at random", block(busy + "frames_x: 3\nframes_y: 3\nframe_mode: \"random\"")},
-    {"flipbook looping", block(busy + "frames_x: 5\nframes_y: 1\nframe_mode: \"loop\"\nframe_rate: 0.3")},
-    {"additive, some turned", block(busy + "blend: \"additive\"\nrotation: 0\nrotation_max: 0.5")},
-    {"a burst dying away", block("emit_rate: 0\nburst_count: 3000\nburst_every: 200\nlifespan: 40\n"
-                                 "lifespan_max: 90")},
-};
 
 // The view gives, to the bit, what read_particles copies.
 void expect_view_is_the_copy(brismere::instance& running, const char* when, int step) {
@@ -49,7 +29,7 @@ void expect_view_is_the_copy(brismere::instance& running, const char* when, int 
 // others (the records made in the step and made by the read), from the
 // original, a copy and an instance moved into, across a restart.
 TEST(DrawnParticlesTest, TheViewIsWhatReadParticlesCopiesWhateverTheEffectAndTheReads) {
-  for (const effect_case& c : effects) {
+  for (const drawing_effect& c : drawing_effects) {
     SCOPED_TRACE(c.name);
     brismere::instance running(brismere::effect::from_text(c.text));
     expect_view_is_the_copy(running, "at the start", 0);

@@ -18,12 +18,15 @@
 // colour (texture colour times particle colour), blended as the effect's
 // blend() says over what is behind it, oldest particle first.
 //
-// Reading the particles: instance::drawn_particles shows the live ones as
-// records ready for a vertex buffer (drawn_particle), in the instance's own
-// storage, until its next step; a game that reads them after every step gets
-// them made within the step, while the particles are in the cache, and
-// nothing is copied. instance::read_particles copies the same records into
-// the game's own buffer; instance::particle reads one particle at a time.
+// Reading the particles: instance::live_particles shows the live ones where
+// the instance keeps them, for nothing a particle: their positions, edges,
+// rotations, colours and textures, all a game draws with unless the effect
+// aligns its particles or uses a flipbook. instance::drawn_particles shows
+// them as records ready for a vertex buffer (drawn_particle), turned and
+// showing their flipbook pictures, for any effect; a game that reads them
+// after every step gets them made within the step, while the particles are
+// in the cache. instance::read_particles copies those records into the
+// game's own buffer; instance::particle reads one particle at a time.
 //
 // Coordinates are the editor's view units: x to the right, y up, the
 // emitter at (0, 0) unless moved. The editor's wide view shows
@@ -33,6 +36,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -144,6 +148,96 @@ class drawn_particles_view {
   std::size_t count_;
 };
 
+// How far a particle's rectangle reaches from its position, in view units,
+// before it is turned: left < right, bottom < top.
+struct particle_edges {
+  float left;
+  float top;
+  float right;
+  float bottom;
+};
+
+// The live particles in drawing order, oldest first, as instance::live_particles
+// shows them: the instance's own particles where it keeps them, not records
+// made from them, so the view costs the same for any number of particles.
+// Each element holds a particle's whole state; the view reads the fields a
+// game draws with. Valid as long as a drawn_particles_view is: until that
+// instance next steps, restarts, is assigned to, moved from or destroyed.
+//
+// Particle i is drawn as the rectangle position(i) + edges(i), turned by
+// rotation(i) (radians, counter-clockwise) about position(i), showing the
+// whole texture, when the effect's particles_are_rectangles(); the editor
+// turns it in double precision (c, s the cosine and sine of the rotation):
+//   x = float(position.x + (edge_x * c - edge_y * s))
+//   y = float(position.y + (edge_x * s + edge_y * c))
+// and an unturned one (rotation 0) is the single-precision sums rectangle(i)
+// gives.
+//
+// The fields may lie elsewhere in another version of the runtime: read them
+// through the accessors, or through layout() to hand the elements as they
+// stand to the graphics side, e.g. as instanced vertex attributes:
+//   const brismere::live_particles_view live = running.live_particles();
+//   glBufferData(GL_ARRAY_BUFFER, live.size() * live.layout().stride, live.data(),
+//                GL_STREAM_DRAW);
+//   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, live.layout().stride,
+//                         reinterpret_cast<const void*>(live.layout().position));
+class live_particles_view {
+ public:
+  // Byte offsets of the fields within an element, and the bytes from one
+  // element to the next.
+  struct field_layout {
+    std::size_t stride;
+    // point2
+    std::size_t position;
+    // particle_edges
+    std::size_t edges;
+    // float
+    std::size_t rotation;
+    // rgba8
+    std::size_t color;
+    // std::uint32_t, an index into effect::texture_names()
+    std::size_t texture;
+  };
+
+  live_particles_view(const void* first, std::size_t count, const field_layout& layout)
+      : first_(static_cast<const unsigned char*>(first)), count_(count), layout_(layout) {}
+  // The first element; null when there are no particles.
+  const void* data() const { return first_; }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  const field_layout& layout() const { return layout_; }
+
+  point2 position(std::size_t index) const { return field<point2>(index, layout_.position); }
+  particle_edges edges(std::size_t index) const {
+    return field<particle_edges>(index, layout_.edges);
+  }
+  // Radians, counter-clockwise; 0 unless the effect turns its particles.
+  float rotation(std::size_t index) const { return field<float>(index, layout_.rotation); }
+  rgba8 color(std::size_t index) const { return field<rgba8>(index, layout_.color); }
+  std::uint32_t texture(std::size_t index) const {
+    return field<std::uint32_t>(index, layout_.texture);
+  }
+  // The particle's upright rectangle, exactly what instance::particle gives.
+  particle_quad rectangle(std::size_t index) const {
+    const point2 at = position(index);
+    const particle_edges reach = edges(index);
+    return {at.x + reach.left,  at.y + reach.top,  at.x + reach.right,
+            at.y + reach.bottom, color(index),      texture(index)};
+  }
+
+ private:
+  template <typename Field>
+  Field field(std::size_t index, std::size_t offset) const {
+    Field value;
+    std::memcpy(&value, first_ + index * layout_.stride + offset, sizeof value);
+    return value;
+  }
+
+  const unsigned char* first_;
+  std::size_t count_;
+  field_layout layout_;
+};
+
 // A loaded effect: the emitter's parameters and colours, read once. Cheap to
 // copy (copies share the loaded data, which never changes).
 class BRISMERE_RUNTIME_API effect {
@@ -164,6 +258,12 @@ class BRISMERE_RUNTIME_API effect {
 
   // How the effect's particles are blended (the same for all of them).
   blend_mode blend() const;
+
+  // True when every particle is drawn as its rectangle, turned by its
+  // rotation, with the whole texture on it: live_particles then holds all a
+  // game draws with. False when the effect aligns its particles with their
+  // motion or its texture is a flipbook; draw from drawn_particles then.
+  bool particles_are_rectangles() const;
 
  private:
   friend class instance;
@@ -226,6 +326,15 @@ class BRISMERE_RUNTIME_API instance {
   //   glBufferData(GL_ARRAY_BUFFER, drawn.size() * sizeof(brismere::drawn_particle),
   //                drawn.data(), GL_STREAM_DRAW);
   drawn_particles_view drawn_particles();
+
+  // The live particles as the instance holds them, in drawing order: the
+  // fastest read, which makes and copies nothing, whatever the number of
+  // particles, and right for every effect whose particles_are_rectangles()
+  // (drawn_particles for the others). Valid until the next step(),
+  // restart(), or assignment to, move from or destruction of this instance.
+  //   const brismere::live_particles_view live = running.live_particles();
+  //   for (std::size_t i = 0; i < live.size(); ++i) draw(live.rectangle(i), live.rotation(i));
+  live_particles_view live_particles() const;
 
   // Copies the live particles from the `first` one on, in drawing order,
   // into `out`, at most `capacity` of them, and returns how many it copied
