@@ -1,8 +1,10 @@
 // Plays a Brismere effect in an SDL2 window as the editor shows it: one step
 // a frame at 60 frames a second, particles read in bulk and drawn oldest
-// first as textured, coloured quads (turned, streaked, showing their
-// flipbook picture, as the records give them) blended as the effect says
-// over a black background. Click to move the emitter, R to restart (an
+// first as textured, coloured quads blended as the effect says over a black
+// background: most effects' particles as their rectangles turned by their
+// rotation, read where the instance keeps them, and those of effects that
+// align them or use a flipbook as the records give them (streaked, showing
+// their flipbook picture). Click to move the emitter, R to restart (an
 // effect that plays once stays empty once it has played), Escape to quit.
 //
 //   sdl_player EFFECT.spe [--frames N] [--screenshot FILE.bmp]
@@ -15,6 +17,7 @@
 #include <brismere/runtime.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -65,39 +68,86 @@ SDL_Texture* load_texture(SDL_Renderer* renderer, const std::filesystem::path& p
   }
 }
 
-// Consecutive particles with one texture go to the renderer in one call.
-// The particles' records are read where the instance keeps them: read after
-// every step, they are made by the step itself.
-void draw(SDL_Renderer* renderer, brismere::instance& running,
-          const std::vector<SDL_Texture*>& textures) {
-  const brismere::drawn_particles_view drawn = running.drawn_particles();
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  const auto flush = [&](std::size_t texture) {
-    if (vertices.empty()) return;
-    SDL_RenderGeometry(renderer, textures[texture], vertices.data(),
-                       static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-    vertices.clear();
-    indices.clear();
-  };
-  std::size_t current = 0;
-  for (const brismere::drawn_particle& particle : drawn) {
-    if (particle.texture != current) flush(current);
-    current = particle.texture;
-    const SDL_Color color{particle.color.r, particle.color.g, particle.color.b, particle.color.a};
-    const brismere::texture_rect& uv = particle.uv;
+// Quads for the renderer: consecutive particles with one texture go to it in
+// one call.
+class quad_batch {
+ public:
+  quad_batch(SDL_Renderer* renderer, const std::vector<SDL_Texture*>& textures)
+      : renderer_(renderer), textures_(textures) {}
+
+  // Corners from the quad's top left round it, showing `uv` of the texture:
+  // its top-left, top-right, bottom-right and bottom-left corners in turn.
+  void add(const brismere::point2 (&corners)[4], const brismere::texture_rect& uv,
+           brismere::rgba8 color, std::size_t texture) {
+    if (texture != texture_) flush();
+    texture_ = texture;
+    const SDL_Color tint{color.r, color.g, color.b, color.a};
     const SDL_FPoint corner_uv[4] = {
         {uv.u0, uv.v0}, {uv.u1, uv.v0}, {uv.u1, uv.v1}, {uv.u0, uv.v1}};
-    const int first = static_cast<int>(vertices.size());
+    const int first = static_cast<int>(vertices_.size());
     for (int corner = 0; corner < 4; ++corner) {
-      const brismere::point2& at = particle.corners[corner];
-      vertices.push_back({to_window(at.x, at.y), color, corner_uv[corner]});
+      const brismere::point2& at = corners[corner];
+      vertices_.push_back({to_window(at.x, at.y), tint, corner_uv[corner]});
     }
     // The editor's two triangles, which share the diagonal from corner 0 to 2.
-    for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+    for (int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
   }
-  flush(current);
+
+  void flush() {
+    if (vertices_.empty()) return;
+    SDL_RenderGeometry(renderer_, textures_[texture_], vertices_.data(),
+                       static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+  }
+
+ private:
+  SDL_Renderer* renderer_;
+  const std::vector<SDL_Texture*>& textures_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::size_t texture_ = 0;
+};
+
+// Most effects: each particle is its rectangle turned by its rotation, read
+// where the instance keeps it, with nothing made or copied for the read.
+void draw_rectangles(const brismere::live_particles_view& live, quad_batch& batch) {
+  static constexpr brismere::texture_rect whole_texture{0, 0, 1, 1};
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    const brismere::point2 at = live.position(i);
+    const brismere::particle_edges reach = live.edges(i);
+    const float angle = live.rotation(i);
+    const float c = angle == 0 ? 1 : std::cos(angle);
+    const float s = angle == 0 ? 0 : std::sin(angle);
+    const float across[4] = {reach.left, reach.right, reach.right, reach.left};
+    const float up[4] = {reach.top, reach.top, reach.bottom, reach.bottom};
+    brismere::point2 corners[4];
+    for (int corner = 0; corner < 4; ++corner) {
+      corners[corner] = {at.x + across[corner] * c - up[corner] * s,
+                         at.y + across[corner] * s + up[corner] * c};
+    }
+    batch.add(corners, whole_texture, live.color(i), live.texture(i));
+  }
+}
+
+// Effects that align their particles with their motion or show flipbook
+// pictures: the records, turned and showing their pictures as the editor
+// draws them. Read after every step, they are made by the step itself.
+void draw_records(const brismere::drawn_particles_view& drawn, quad_batch& batch) {
+  for (const brismere::drawn_particle& particle : drawn)
+    batch.add(particle.corners, particle.uv, particle.color, particle.texture);
+}
+
+void draw(SDL_Renderer* renderer, brismere::instance& running,
+          const std::vector<SDL_Texture*>& textures) {
+  quad_batch batch(renderer, textures);
+  if (running.source().particles_are_rectangles()) {
+    draw_rectangles(running.live_particles(), batch);
+  } else {
+    draw_records(running.drawn_particles(), batch);
+  }
+  batch.flush();
 }
 
 bool save_screenshot(SDL_Renderer* renderer, const char* path) {

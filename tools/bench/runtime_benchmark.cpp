@@ -1,11 +1,14 @@
 // Goals: a step through the public runtime API costs what the engine's own
-// step costs; reading the live particles back in bulk (read_particles) costs
-// far less than a step, near what copying its records costs (timed beside
-// it), where reading them one at a time (particle(i)) costs more than the
-// step; reading them as a view after every step (drawn_particles, whose
-// records the step makes) costs well under a nanosecond a particle on top of
-// the step, and a step nobody reads after costs what it did without it; and
-// an instance without particles is small. Steps and reads are timed per live
+// step costs; reading the live particles back in bulk costs well under a
+// nanosecond a particle: the view of them where the instance keeps them
+// (live_particles) costs nothing a particle, on its own or after a step, and
+// a game's loop through it into its own instances (every field a game draws
+// with) costs far less than a step; reading their records (read_particles, drawn_particles, whose
+// records a step followed by a read makes) costs far less than a step, near
+// what copying the records costs (timed beside it), where reading the
+// particles one at a time (particle(i)) costs more than the step; a step
+// nobody reads after costs what it did without reads; and an instance
+// without particles is small. Steps and reads are timed per live
 // particle at 10k, 100k and 1M particles, for the default effect and for one
 // whose particles turn and show flipbook pictures. The memory figures are the
 // heap bytes an instance takes, allocator overhead included, and its own
@@ -155,6 +158,36 @@ void BM_api_step_then_drawn_particles(benchmark::State& state) {
   });
 }
 
+// The view of the particles where the instance keeps them: nothing is made.
+void BM_api_step_then_live_particles(benchmark::State& state) {
+  time_steps_and_reads(state, [](brismere::instance& running, std::vector<drawn_particle>&) {
+    benchmark::DoNotOptimize(running.live_particles().data());
+  });
+}
+
+// The view and a game's loop through it: every particle's rectangle,
+// rotation, colour and texture into the game's own buffer of instances, which
+// it keeps from frame to frame, as a game fills it for an instanced draw.
+void BM_api_live_particles_into_instances(benchmark::State& state) {
+  struct game_instance {
+    float left, top, right, bottom, rotation;
+    brismere::rgba8 color;
+    std::uint32_t texture;
+  };
+  time_reads(state, [](const brismere::instance& running) {
+    std::vector<game_instance> instances(running.particle_count());
+    return [&running, instances]() mutable {
+      const brismere::live_particles_view live = running.live_particles();
+      for (std::size_t i = 0; i < live.size(); ++i) {
+        const brismere::particle_quad quad = live.rectangle(i);
+        instances[i] = {quad.left,    quad.top,   quad.right, quad.bottom, live.rotation(i),
+                        quad.color, live.texture(i)};
+      }
+      benchmark::DoNotOptimize(instances.data());
+    };
+  });
+}
+
 // A copy into the game's buffer, which it keeps from frame to frame.
 void BM_api_step_then_read_particles(benchmark::State& state) {
   time_steps_and_reads(state, [](brismere::instance& running, std::vector<drawn_particle>& drawn) {
@@ -218,8 +251,10 @@ void live_particle_counts(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(BM_engine_step)->Apply(live_particle_counts);
 BENCHMARK(BM_api_step)->Apply(live_particle_counts);
 BENCHMARK(BM_api_step_then_drawn_particles)->Apply(live_particle_counts);
+BENCHMARK(BM_api_step_then_live_particles)->Apply(live_particle_counts);
 BENCHMARK(BM_api_step_then_read_particles)->Apply(live_particle_counts);
 BENCHMARK(BM_api_drawn_particles_made_by_the_read)->Apply(live_particle_counts);
+BENCHMARK(BM_api_live_particles_into_instances)->Apply(live_particle_counts);
 BENCHMARK(BM_api_read_particles)->Apply(live_particle_counts);
 BENCHMARK(BM_copy_of_the_records)->Apply(live_particle_counts);
 BENCHMARK(BM_api_particle_by_index)->Apply(live_particle_counts);
