@@ -134,6 +134,84 @@ void size_by_factor(particle& p, float factor, float aspect) {
   p.sprite.bottom = float(-half_height);
 }
 
+// One step of every particle: what their updates share, worked out once,
+// and the update of one.
+class particle_update {
+ public:
+  explicit particle_update(const standard_emitter& e)
+      : k_(constants_of(e)),
+        color_fun_(e.color_fun),
+        lifespan_(e.lifespan),
+        // The tables capture nothing of this object, so that its address
+        // never escapes and its fields stay in registers over the loop.
+        colors_(table_by_age<packed_color>(
+            !k_.life_range, e.lifespan, e.particles.size(),
+            [&map = e.color_fun, life = e.lifespan](std::int32_t age) {
+              return color_at_age(map, age, life);
+            })),
+        size_factors_(table_by_age<float>(
+            !k_.life_range && k_.sizes, e.lifespan, e.particles.size(),
+            [sizes = k_.sizes, life = e.lifespan](std::int32_t age) {
+              return size_factor_at_age(*sizes, age, life);
+            })),
+        force_{k_.fx, k_.fy, -0.0f, 0} {}
+
+  // Writes `in` one step on into `out`, which is `in` itself or a slot
+  // before it, and returns true; or returns false, writing nothing, when
+  // `in` dies in this step.
+  bool advance(const particle* in, particle* out) const {
+    const std::int32_t life = k_.life_range ? lifespan_of(*in, k_.lives) : lifespan_;
+    // Its age would exceed the lifespan: it dies in this step and is never
+    // drawn again, so nothing of it needs updating. Testing before the
+    // increment also keeps the age from overflowing.
+    if (in->age >= life) return false;
+    const std::int32_t age = in->age + 1;
+    const std::size_t age_index = static_cast<std::size_t>(age) - 1;
+    const packed_color color =
+        age_index < colors_.size() ? colors_[age_index] : color_at_age(color_fun_, age, life);
+    if (k_.vectorised) {
+      // Read before `advance` may write over the slot.
+      const float spin = in->spin;
+      const float rotation = in->rotation + spin;
+      const float start_size = in->start_size;
+      const std::uint16_t life_draw = in->life_draw;
+      const std::uint16_t picture = in->picture;
+      vectorised::advance(in, out, force_, k_.edge_growth);
+      out->rotation = rotation;
+      out->spin = spin;
+      out->start_size = start_size;
+      out->life_draw = life_draw;
+      out->picture = picture;
+    } else {
+      particle p = *in;
+      move_plainly(p, k_);
+      if (k_.sizes) {
+        const float factor = age_index < size_factors_.size()
+                                 ? size_factors_[age_index]
+                                 : size_factor_at_age(*k_.sizes, age, life);
+        size_by_factor(p, factor, k_.aspect);
+      } else if (k_.default_growth) {
+        grow_by_default(p.sprite, k_.edge_growth);
+      } else {
+        grow_relative(p.sprite, k_.relative_growth);
+      }
+      *out = p;
+    }
+    out->age = age;
+    out->color = color;
+    return true;
+  }
+
+ private:
+  const update_constants k_;
+  const color_map& color_fun_;
+  const std::int32_t lifespan_;
+  // By age, while every particle has the same lifespan (table_by_age).
+  const std::vector<packed_color> colors_;
+  const std::vector<float> size_factors_;
+  const vectorised::lanes4 force_;
+};
+
 }  // namespace
 
 std::size_t standard_emitter::particles_to_emit() const {
@@ -147,8 +225,6 @@ bool standard_emitter::emission_held_back() const {
 }
 
 void standard_emitter::step(random_generator& random, updated_particles_sink* sink) {
-  const update_constants k = constants_of(*this);
-
   const step_segment along = segment_of_step(*this);
   const std::size_t room = max_live_particles - std::min(particles.size(), max_live_particles);
   const std::uint64_t births =
@@ -159,16 +235,9 @@ void standard_emitter::step(random_generator& random, updated_particles_sink* si
 
   // One pass updates every particle once and closes the gaps the dead leave,
   // so the survivors keep their order and the storage is reused.
-  const std::int32_t lifespan_now = lifespan;
-  const std::vector<packed_color> colors = table_by_age<packed_color>(
-      !k.life_range, lifespan_now, particles.size(),
-      [this, lifespan_now](std::int32_t age) { return color_at_age(color_fun, age, lifespan_now); });
-  const std::vector<float> size_factors = table_by_age<float>(
-      !k.life_range && k.sizes, lifespan_now, particles.size(),
-      [&k, lifespan_now](std::int32_t age) { return size_factor_at_age(*k.sizes, age, lifespan_now); });
+  const particle_update update(*this);
   particle* const begin = particles.data();
   particle* const end = begin + particles.size();
-  const vectorised::lanes4 force{k.fx, k.fy, -0.0f, 0};
   particle* kept = begin;
   // Without a sink the whole sequence is one block, and the update one pass.
   const std::size_t block = sink ? particles_per_updated_block : particles.size();
@@ -177,46 +246,7 @@ void standard_emitter::step(random_generator& random, updated_particles_sink* si
         block_begin + std::min(block, static_cast<std::size_t>(end - block_begin));
     particle* const block_kept = kept;
     for (const particle* in = block_begin; in != block_end; ++in) {
-      const std::int32_t life = k.life_range ? lifespan_of(*in, k.lives) : lifespan;
-      // Its age would exceed the lifespan: it dies in this step and is never
-      // drawn again, so nothing of it needs updating. Testing before the
-      // increment also keeps the age from overflowing.
-      if (in->age >= life) continue;
-      const std::int32_t age = in->age + 1;
-      const std::size_t age_index = static_cast<std::size_t>(age) - 1;
-      const packed_color color =
-          age_index < colors.size() ? colors[age_index] : color_at_age(color_fun, age, life);
-      if (k.vectorised) {
-        // Read before `advance` may write over the slot.
-        const float spin = in->spin;
-        const float rotation = in->rotation + spin;
-        const float start_size = in->start_size;
-        const std::uint16_t life_draw = in->life_draw;
-        const std::uint16_t picture = in->picture;
-        vectorised::advance(in, kept, force, k.edge_growth);
-        kept->rotation = rotation;
-        kept->spin = spin;
-        kept->start_size = start_size;
-        kept->life_draw = life_draw;
-        kept->picture = picture;
-      } else {
-        particle p = *in;
-        move_plainly(p, k);
-        if (k.sizes) {
-          const float factor = age_index < size_factors.size()
-                                   ? size_factors[age_index]
-                                   : size_factor_at_age(*k.sizes, age, life);
-          size_by_factor(p, factor, k.aspect);
-        } else if (k.default_growth) {
-          grow_by_default(p.sprite, k.edge_growth);
-        } else {
-          grow_relative(p.sprite, k.relative_growth);
-        }
-        *kept = p;
-      }
-      kept->age = age;
-      kept->color = color;
-      ++kept;
+      if (update.advance(in, kept)) ++kept;
     }
     if (sink && kept != block_kept) {
       sink->updated(block_kept, static_cast<std::size_t>(kept - block_kept),
