@@ -42,9 +42,6 @@ blend_mode effect::blend() const {
                                                           : blend_mode::normal;
 }
 
-bool effect::particles_are_rectangles() const {
-  const particle_look look = look_of(data_->emitter);
-  return !look.align && look.pictures == 1;
-}
+bool effect::uses_flipbook() const { return look_of(data_->emitter).pictures > 1; }
 
 }  // namespace brismere

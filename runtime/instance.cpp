@@ -69,7 +69,7 @@ live_particles_view instance::live_particles() const {
   using held = brismere::particle;
   static_assert(offsetof(vector3, y) == offsetof(vector3, x) + sizeof(float) &&
                     sizeof(point2) == 2 * sizeof(float),
-                "a position's x and y are a point2");
+                "the x and y of a position or a velocity are a point2");
   static_assert(offsetof(sprite, top) == offsetof(sprite, left) + 4 &&
                     offsetof(sprite, right) == offsetof(sprite, top) + 4 &&
                     offsetof(sprite, bottom) == offsetof(sprite, right) + 4 &&
@@ -85,10 +85,12 @@ live_particles_view instance::live_particles() const {
       offsetof(held, position) + offsetof(vector3, x),
       offsetof(held, sprite) + offsetof(sprite, left),
       offsetof(held, rotation),
+      offsetof(held, velocity) + offsetof(vector3, x),
       offsetof(held, color),
       offsetof(held, sprite) + offsetof(sprite, texture_id)};
   const std::vector<held>& live = state_->emitter.particles;
-  return {live.empty() ? nullptr : live.data(), live.size(), layout};
+  return {live.empty() ? nullptr : live.data(), live.size(), layout,
+          state_->drawn.look().align};
 }
 
 std::size_t instance::read_particles(drawn_particle* out, std::size_t capacity,

@@ -2,9 +2,8 @@
 // a frame at 60 frames a second, particles read in bulk and drawn oldest
 // first as textured, coloured quads blended as the effect says over a black
 // background: most effects' particles as their rectangles turned by their
-// rotation, read where the instance keeps them, and those of effects that
-// align them or use a flipbook as the records give them (streaked, showing
-// their flipbook picture). Click to move the emitter, R to restart (an
+// angle, read where the instance keeps them, and those of effects that use
+// a flipbook as the records give them, showing their flipbook picture. Click to move the emitter, R to restart (an
 // effect that plays once stays empty once it has played), Escape to quit.
 //
 //   sdl_player EFFECT.spe [--frames N] [--screenshot FILE.bmp]
@@ -110,14 +109,15 @@ class quad_batch {
   std::size_t texture_ = 0;
 };
 
-// Most effects: each particle is its rectangle turned by its rotation, read
-// where the instance keeps it, with nothing made or copied for the read.
+// Most effects: each particle is its rectangle turned by its angle (its
+// rotation, and its direction when the effect aligns particles with their
+// motion), read where the instance keeps it, with nothing made or copied.
 void draw_rectangles(const brismere::live_particles_view& live, quad_batch& batch) {
   static constexpr brismere::texture_rect whole_texture{0, 0, 1, 1};
   for (std::size_t i = 0; i < live.size(); ++i) {
     const brismere::point2 at = live.position(i);
     const brismere::particle_edges reach = live.edges(i);
-    const float angle = live.rotation(i);
+    const float angle = static_cast<float>(live.angle(i));
     const float c = angle == 0 ? 1 : std::cos(angle);
     const float s = angle == 0 ? 0 : std::sin(angle);
     const float across[4] = {reach.left, reach.right, reach.right, reach.left};
@@ -131,9 +131,9 @@ void draw_rectangles(const brismere::live_particles_view& live, quad_batch& batc
   }
 }
 
-// Effects that align their particles with their motion or show flipbook
-// pictures: the records, turned and showing their pictures as the editor
-// draws them. Read after every step, they are made by the step itself.
+// Effects with a flipbook texture: the records, showing each particle's
+// picture as the editor draws it. Read after every step, they are made by
+// the step itself.
 void draw_records(const brismere::drawn_particles_view& drawn, quad_batch& batch) {
   for (const brismere::drawn_particle& particle : drawn)
     batch.add(particle.corners, particle.uv, particle.color, particle.texture);
@@ -142,10 +142,10 @@ void draw_records(const brismere::drawn_particles_view& drawn, quad_batch& batch
 void draw(SDL_Renderer* renderer, brismere::instance& running,
           const std::vector<SDL_Texture*>& textures) {
   quad_batch batch(renderer, textures);
-  if (running.source().particles_are_rectangles()) {
-    draw_rectangles(running.live_particles(), batch);
-  } else {
+  if (running.source().uses_flipbook()) {
     draw_records(running.drawn_particles(), batch);
+  } else {
+    draw_rectangles(running.live_particles(), batch);
   }
   batch.flush();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "brismere/runtime.h"
@@ -29,7 +30,7 @@ std::vector<std::uint32_t> quad_bits(const brismere::particle_quad& quad) {
 }
 
 // Particle `i` drawn as the header says a game draws it from the view: its
-// rectangle, turned by its rotation about its position in double precision,
+// rectangle, turned by its angle about its position in double precision,
 // with the whole texture on it.
 brismere::drawn_particle drawn_from(const brismere::live_particles_view& live, std::size_t i) {
   const brismere::point2 at = live.position(i);
@@ -38,7 +39,7 @@ brismere::drawn_particle drawn_from(const brismere::live_particles_view& live, s
   const float edge_x[4] = {reach.left, reach.right, reach.right, reach.left};
   const float edge_y[4] = {reach.top, reach.top, reach.bottom, reach.bottom};
   brismere::drawn_particle drawn{};
-  const double angle = live.rotation(i);
+  const double angle = live.angle(i);
   for (int corner = 0; corner < 4; ++corner) {
     if (angle == 0) {
       drawn.corners[corner] = {at.x + edge_x[corner], at.y + edge_y[corner]};
@@ -57,14 +58,15 @@ brismere::drawn_particle drawn_from(const brismere::live_particles_view& live, s
 
 // Every effect for a few hundred steps and across a restart: the view has
 // every live particle, each the rectangle particle(i) gives; and for an
-// effect whose particles are rectangles, what the game draws from the view
-// is, to the bit, what read_particles gives (the editor's own drawing).
+// effect without a flipbook, what the game draws from the view is, to the
+// bit, what read_particles gives (the editor's own drawing), turned by the
+// particles' rotation or aligned with their motion.
 TEST(LiveParticlesTest, TheViewHoldsWhatTheEditorDrawsWhateverTheEffect) {
-  std::size_t turned_rectangles = 0;
+  std::size_t turned_whole = 0;
   for (const drawing_effect& c : drawing_effects) {
     SCOPED_TRACE(c.name);
     const brismere::effect effect = brismere::effect::from_text(c.text);
-    EXPECT_EQ(effect.particles_are_rectangles(), c.rectangles);
+    EXPECT_EQ(effect.uses_flipbook(), c.flipbook);
     brismere::instance running(effect);
     std::size_t turned = 0;
     for (int step = 1; step <= 300; ++step) {
@@ -76,18 +78,19 @@ TEST(LiveParticlesTest, TheViewHoldsWhatTheEditorDrawsWhateverTheEffect) {
       for (std::size_t i = 0; i < live.size(); ++i) {
         ASSERT_EQ(quad_bits(live.rectangle(i)), quad_bits(running.particle(i)))
             << "step " << step << ", particle " << i;
-        if (live.rotation(i) != 0) ++turned;
+        if (live.angle(i) != 0) ++turned;
         drawn.push_back(drawn_from(live, i));
       }
-      if (c.rectangles) {
+      if (!c.flipbook) {
         ASSERT_EQ(drawn_bits_of(drawn.data(), drawn.size()), drawn_bits_of(running))
             << "step " << step;
       }
     }
-    if (c.rectangles) turned_rectangles += turned;
+    if (!c.flipbook) turned_whole += turned;
+    EXPECT_EQ(running.live_particles().aligned(), c.text.find("align: 1") != std::string::npos);
   }
-  // The turned rectangles were drawn too, not only upright ones.
-  EXPECT_GT(turned_rectangles, 1000u);
+  // The turned particles were drawn too, not only upright ones.
+  EXPECT_GT(turned_whole, 1000u);
 }
 
 // Nothing alive: an empty view, with no element to point at.

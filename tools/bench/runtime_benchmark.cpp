@@ -170,7 +170,7 @@ void BM_api_step_then_live_particles(benchmark::State& state) {
 // it keeps from frame to frame, as a game fills it for an instanced draw.
 void BM_api_live_particles_into_instances(benchmark::State& state) {
   struct game_instance {
-    float left, top, right, bottom, rotation;
+    float left, top, right, bottom, angle;
     brismere::rgba8 color;
     std::uint32_t texture;
   };
@@ -180,8 +180,8 @@ void BM_api_live_particles_into_instances(benchmark::State& state) {
       const brismere::live_particles_view live = running.live_particles();
       for (std::size_t i = 0; i < live.size(); ++i) {
         const brismere::particle_quad quad = live.rectangle(i);
-        instances[i] = {quad.left,    quad.top,   quad.right, quad.bottom, live.rotation(i),
-                        quad.color, live.texture(i)};
+        instances[i] = {quad.left,   quad.top,   quad.right,     quad.bottom,
+                        static_cast<float>(live.angle(i)), quad.color, live.texture(i)};
       }
       benchmark::DoNotOptimize(instances.data());
     };

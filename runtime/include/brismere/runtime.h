@@ -20,8 +20,8 @@
 //
 // Reading the particles: instance::live_particles shows the live ones where
 // the instance keeps them, for nothing a particle: their positions, edges,
-// rotations, colours and textures, all a game draws with unless the effect
-// aligns its particles or uses a flipbook. instance::drawn_particles shows
+// angles, colours and textures, all a game draws with unless the effect
+// uses a flipbook texture. instance::drawn_particles shows
 // them as records ready for a vertex buffer (drawn_particle), turned and
 // showing their flipbook pictures, for any effect; a game that reads them
 // after every step gets them made within the step, while the particles are
@@ -34,6 +34,7 @@
 //
 // Everything here is in namespace brismere; nothing throws except the loads.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -165,12 +166,12 @@ struct particle_edges {
 // instance next steps, restarts, is assigned to, moved from or destroyed.
 //
 // Particle i is drawn as the rectangle position(i) + edges(i), turned by
-// rotation(i) (radians, counter-clockwise) about position(i), showing the
-// whole texture, when the effect's particles_are_rectangles(); the editor
-// turns it in double precision (c, s the cosine and sine of the rotation):
+// angle(i) about position(i), showing the whole texture, unless the effect
+// uses_flipbook(). The editor turns it in double precision (c, s the cosine
+// and sine of the angle, (edge_x, edge_y) a corner of the edges):
 //   x = float(position.x + (edge_x * c - edge_y * s))
 //   y = float(position.y + (edge_x * s + edge_y * c))
-// and an unturned one (rotation 0) is the single-precision sums rectangle(i)
+// and an unturned one (angle 0) is the single-precision sums rectangle(i)
 // gives.
 //
 // The fields may lie elsewhere in another version of the runtime: read them
@@ -193,14 +194,21 @@ class live_particles_view {
     std::size_t edges;
     // float
     std::size_t rotation;
+    // point2: view units a step
+    std::size_t velocity;
     // rgba8
     std::size_t color;
     // std::uint32_t, an index into effect::texture_names()
     std::size_t texture;
   };
 
-  live_particles_view(const void* first, std::size_t count, const field_layout& layout)
-      : first_(static_cast<const unsigned char*>(first)), count_(count), layout_(layout) {}
+  // `aligned`: the effect turns each particle to the direction it moves in.
+  live_particles_view(const void* first, std::size_t count, const field_layout& layout,
+                      bool aligned)
+      : first_(static_cast<const unsigned char*>(first)),
+        count_(count),
+        layout_(layout),
+        aligned_(aligned) {}
   // The first element; null when there are no particles.
   const void* data() const { return first_; }
   std::size_t size() const { return count_; }
@@ -213,6 +221,20 @@ class live_particles_view {
   }
   // Radians, counter-clockwise; 0 unless the effect turns its particles.
   float rotation(std::size_t index) const { return field<float>(index, layout_.rotation); }
+  // How far it moves in the next step.
+  point2 velocity(std::size_t index) const { return field<point2>(index, layout_.velocity); }
+  // The particles are turned to the direction they move in, besides their
+  // rotation (the effect's align).
+  bool aligned() const { return aligned_; }
+  // Radians, counter-clockwise, that the particle is turned by: its
+  // rotation, plus the direction of its velocity when aligned(), exactly as
+  // the editor works it out.
+  double angle(std::size_t index) const {
+    const double turned = rotation(index);
+    if (!aligned_) return turned;
+    const point2 moving = velocity(index);
+    return turned + std::atan2(double(moving.y), double(moving.x));
+  }
   rgba8 color(std::size_t index) const { return field<rgba8>(index, layout_.color); }
   std::uint32_t texture(std::size_t index) const {
     return field<std::uint32_t>(index, layout_.texture);
@@ -236,6 +258,7 @@ class live_particles_view {
   const unsigned char* first_;
   std::size_t count_;
   field_layout layout_;
+  bool aligned_;
 };
 
 // A loaded effect: the emitter's parameters and colours, read once. Cheap to
@@ -259,11 +282,12 @@ class BRISMERE_RUNTIME_API effect {
   // How the effect's particles are blended (the same for all of them).
   blend_mode blend() const;
 
-  // True when every particle is drawn as its rectangle, turned by its
-  // rotation, with the whole texture on it: live_particles then holds all a
-  // game draws with. False when the effect aligns its particles with their
-  // motion or its texture is a flipbook; draw from drawn_particles then.
-  bool particles_are_rectangles() const;
+  // True when the effect's texture is a flipbook (a grid of pictures) and
+  // each particle shows one picture of it: live_particles does not say
+  // which, so draw such an effect from drawn_particles. Otherwise every
+  // particle shows the whole texture and live_particles holds all a game
+  // draws with.
+  bool uses_flipbook() const;
 
  private:
   friend class instance;
@@ -329,11 +353,11 @@ class BRISMERE_RUNTIME_API instance {
 
   // The live particles as the instance holds them, in drawing order: the
   // fastest read, which makes and copies nothing, whatever the number of
-  // particles, and right for every effect whose particles_are_rectangles()
-  // (drawn_particles for the others). Valid until the next step(),
-  // restart(), or assignment to, move from or destruction of this instance.
+  // particles, and right for every effect that does not use_flipbook()
+  // (drawn_particles for those). Valid until the next step(), restart(), or
+  // assignment to, move from or destruction of this instance.
   //   const brismere::live_particles_view live = running.live_particles();
-  //   for (std::size_t i = 0; i < live.size(); ++i) draw(live.rectangle(i), live.rotation(i));
+  //   for (std::size_t i = 0; i < live.size(); ++i) draw(live.rectangle(i), live.angle(i));
   live_particles_view live_particles() const;
 
   // Copies the live particles from the `first` one on, in drawing order,
