@@ -3,8 +3,9 @@
 // first as textured, coloured quads blended as the effect says over a black
 // background: most effects' particles as their rectangles turned by their
 // angle, read where the instance keeps them, and those of effects that use
-// a flipbook as the records give them, showing their flipbook picture. Click to move the emitter, R to restart (an
-// effect that plays once stays empty once it has played), Escape to quit.
+// a flipbook as the records give them, showing their flipbook picture.
+// Click to move the emitter, R to restart (an effect that plays once stays
+// empty once it has played), Escape to quit.
 //
 //   sdl_player EFFECT.spe [--frames N] [--screenshot FILE.bmp]
 //
