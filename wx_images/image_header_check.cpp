@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "images/image_error.h"
 #include "wx_images/tiff_directory.h"
@@ -288,10 +289,28 @@ bool at_most_runs(wxBitmapType type) {
 }
 constexpr std::uint64_t max_run_pixels_per_byte = 128;
 
+// The bytes of the header of the formats whose header has a fixed size. The
+// toolkit's TGA reader reads on past the end of a file cut short inside its
+// header and takes whatever it finds there for the image's size: a 17-byte
+// file had it allocate 1.6 GB and fill it for ten seconds. A BMP or PCX file
+// that cannot hold its header is no image either.
+std::optional<std::size_t> fixed_header_bytes(wxBitmapType type) {
+  switch (type) {
+    // The file header and the smallest information header.
+    case wxBITMAP_TYPE_BMP: return 26;
+    case wxBITMAP_TYPE_TGA: return 18;
+    case wxBITMAP_TYPE_PCX: return 128;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 void check_image_header(const std::uint8_t* data, std::size_t size, wxBitmapType type,
                         const std::string& file) {
+  if (const std::optional<std::size_t> header = fixed_header_bytes(type); header && size < *header)
+    throw image_error(file, "the file is cut short: " + std::to_string(size) +
+                                " bytes cannot hold its header of " + std::to_string(*header));
   const std::optional<declared_size> declared = declared_image_size(data, size, type, file);
   if (!declared) return;
   // Sides come from 16- or 32-bit fields (a GIF's frame total has height 1),

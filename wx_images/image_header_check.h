@@ -25,8 +25,8 @@ constexpr std::uint64_t max_image_pixels = 2048ull * 2048;
 // (the toolkit crashes on it) or whose blocks do not follow each other; a
 // PNG chunk list that runs past the data; a PCX window that ends before it
 // starts; a PNM header other than the plain layout, or without a usable
-// maximum value. Data too short to hold a header passes: the toolkit
-// refuses it.
+// maximum value; a BMP, TGA or PCX file too short to hold its fixed header.
+// Other data too short to hold a header passes: the toolkit refuses it.
 void check_image_header(const std::uint8_t* data, std::size_t size, wxBitmapType type,
                         const std::string& file);
 

@@ -58,6 +58,15 @@ TEST(ImageHeaderCheck, RefusesHostileHeadersBeforeTheToolkitSeesThem) {
       {"sparse.tga", bytes{0, 0, 2} + bytes(9) + le16(1000) + le16(1000) + bytes{24, 0} +
                          bytes(1000),
        "1000x1000 pixels cannot be encoded in a file of 1018 bytes"},
+      // The fuzzer's file: a header one byte short, where the toolkit read on
+      // past the end and asked for 534 million pixels.
+      {"header-cut-short.tga",
+       bytes{0, 0, 0xFC, 0, 0, 0, 0, 0xFE, 0x17, 0, 1, 0, 0xFF, 0xFE, 0, 0x20, 8},
+       "17 bytes cannot hold its header of 18"},
+      {"header-cut-short.bmp", text("BM") + bytes(12) + le32(40) + le32(100), "cut short"},
+      {"header-cut-short.pcx", bytes{10, 5, 1, 8} + le16(0) + le16(0) + le16(4) + le16(4) +
+                                   bytes(100),
+       "112 bytes cannot hold its header of 128"},
       {"huge.gif", text("GIF89a") + le16(65535) + le16(65535) + bytes{0, 0, 0} + text(";"),
        "65535x65535 pixels is too large"},
       // A small screen, but frames that the toolkit decodes at their own size.
